@@ -1,0 +1,120 @@
+"""Running a mutatee the way the mutator does, without a debugger: chosen
+argv[0], a scratch working directory, and what it leaves behind (status or
+signal, both streams, the "-log" file, the resume log)."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+BIN = os.environ.get("MUTATEE_BIN", "")
+
+
+class Result:
+    """What one run of a mutatee left: status (None when a signal ended it),
+    sig, stdout and stderr text, the log file's text (when "-log" was a file
+    of the run's own) and the resume-log lines."""
+
+    def __init__(self, status, sig, stdout, stderr, log, resume, workdir):
+        self.status = status
+        self.sig = sig
+        self.stdout = stdout
+        self.stderr = stderr
+        self.log = log
+        self.resume = resume
+        self.workdir = workdir
+
+    def file(self, name):
+        """Text of a file that the run left in its working directory, or None."""
+        path = os.path.join(self.workdir, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, errors="replace") as f:
+            return f.read()
+
+    def __repr__(self):
+        return ("Result(status=%r, sig=%r, stdout=%r, stderr=%r, log=%r, resume=%r)"
+                % (self.status, self.sig, self.stdout[-2000:], self.stderr[-2000:],
+                   None if self.log is None else self.log[-2000:], self.resume))
+
+
+def program(name):
+    """Path of a program in the output folder."""
+    return os.path.join(BIN, name)
+
+
+def scratch_dir(prefix="mutatee-"):
+    """A new empty working directory under the current one."""
+    return tempfile.mkdtemp(prefix=prefix, dir=os.getcwd())
+
+
+def read_lines(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, errors="replace") as f:
+        return f.read().splitlines()
+
+
+def run(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False,
+        timeout=60, env=None, stdin=subprocess.DEVNULL, pass_fds=()):
+    """Run `prog` with `args` and wait for it.
+
+    argv0: the program's argv[0] (default: its path).  cwd: working
+    directory (default: a new scratch directory).  log=True adds
+    "-log <cwd>/mutatee.log" in front of the arguments and collects that
+    file; resumelog=True adds "-resumelog <cwd>/resume.log" (else the
+    default "mutatee_resumelog" in cwd is read)."""
+    cwd = cwd or scratch_dir()
+    argv = [argv0 or prog]
+    logpath = os.path.join(cwd, "mutatee.log")
+    resumepath = os.path.join(cwd, "resume.log" if resumelog else "mutatee_resumelog")
+    if log:
+        argv += ["-log", logpath]
+    if resumelog:
+        argv += ["-resumelog", resumepath]
+    argv += list(args)
+    proc = subprocess.run(argv, executable=prog, cwd=cwd, env=env, stdin=stdin,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=timeout, pass_fds=pass_fds)
+    status, sig = (proc.returncode, None) if proc.returncode >= 0 else (None, -proc.returncode)
+    logtext = None
+    if log and os.path.exists(logpath):
+        with open(logpath, errors="replace") as f:
+            logtext = f.read()
+    return Result(status, sig, proc.stdout.decode(errors="replace"),
+                  proc.stderr.decode(errors="replace"), logtext,
+                  read_lines(resumepath), cwd)
+
+
+class Checks:
+    """Collects failed checks of a test script; `done()` ends the script with
+    status 0 when every check held, else 1 after listing the failures."""
+
+    def __init__(self):
+        self.failures = []
+
+    def check(self, cond, what, detail=None):
+        if not cond:
+            self.failures.append(what if detail is None else "%s\n    %s" % (what, detail))
+        return cond
+
+    def equal(self, got, want, what):
+        return self.check(got == want, what, "got %r, want %r" % (got, want))
+
+    def contains(self, text, part, what):
+        return self.check(text is not None and part in text, what,
+                          "%r not in %r" % (part, None if text is None else text[-3000:]))
+
+    def done(self):
+        for f in self.failures:
+            sys.stderr.write("FAILED: %s\n" % f)
+        sys.stderr.flush()
+        sys.exit(1 if self.failures else 0)
+
+
+def skip(reason):
+    """End the script as skipped."""
+    sys.stderr.write("skipped: %s\n" % reason)
+    sys.exit(77)
