@@ -66,6 +66,7 @@ def run(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False,
     "-log <cwd>/mutatee.log" in front of the arguments and collects that
     file; resumelog=True adds "-resumelog <cwd>/resume.log" (else the
     default "mutatee_resumelog" in cwd is read)."""
+    prog = os.path.abspath(prog)
     cwd = cwd or scratch_dir()
     argv = [argv0 or prog]
     logpath = os.path.join(cwd, "mutatee.log")
