@@ -15,6 +15,8 @@ stderr and of gdb's transcript are printed.
                                    instruction (options as mutatee.run)
     m.spawn(*args, ..., pass_fds=) start outside gdb: a Popen (attach later)
     m.attach(pid)                  attach; the process is stopped after it
+    m.pid                          process id of the selected inferior
+    m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
@@ -132,6 +134,7 @@ class Standin:
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
         gdb.events.stop.connect(self._on_stop)
         gdb.events.exited.connect(self._on_exit)
+        gdb.events.new_thread.connect(self._note_pids)
         for setting in ("pagination off", "confirm off", "width 0", "height 0",
                         "breakpoint pending off", "unwindonsignal on",
                         "print asm-demangle on", "startup-with-shell on"):
@@ -150,11 +153,14 @@ class Standin:
         self._transcript.append("(gdb) %s\n%s" % (text, out))
         return out
 
+    def _note_pids(self, ev=None):
+        for inf in gdb.inferiors():
+            if inf.pid:
+                self._pids[inf.num] = inf.pid
+
     def _on_stop(self, ev):
         self._event = ev
-        inf = gdb.selected_inferior()
-        if inf.pid:
-            self._pids[inf.num] = inf.pid
+        self._note_pids()
 
     def _on_exit(self, ev):
         code = getattr(ev, "exit_code", None)
@@ -235,6 +241,16 @@ class Standin:
         self.cmd("attach %d" % pid)
         self._pids[gdb.selected_inferior().num] = pid
 
+    @property
+    def pid(self):
+        """Process id of the selected inferior (0 when it has none)."""
+        return gdb.selected_inferior().pid
+
+    def interrupt(self, after, pid=None):
+        """Send SIGINT to the process (default: the selected one) after
+        `after` seconds, so that a `cont` into a spin comes back."""
+        subprocess.Popen(["sh", "-c", "sleep %s; kill -INT %d" % (after, pid or self.pid)])
+
     # -- continuing --------------------------------------------------------
     def cont(self):
         """Continue, running callbacks, until a stop for the session."""
@@ -273,6 +289,11 @@ class Standin:
             except subprocess.TimeoutExpired:
                 pass
         status, sig = self.exits.get(self._pids.get(first), (None, None))
+        if status is None and sig is None and self.spawned:
+            # Started outside gdb and never attached: its parent's view.
+            code = self.spawned[-1].returncode
+            if code is not None:
+                status, sig = (code, None) if code >= 0 else (None, -code)
         r = self.result(status, sig)
         r.stops = stops
         r.exits = dict(self.exits)
