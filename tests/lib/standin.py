@@ -32,6 +32,7 @@ stderr and of gdb's transcript are printed.
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
     m.addr(name)
     m.threads(), m.thread(t)       threads of the inferior; select one
+    m.threads_selected()           number of the selected thread
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
     m.follow(mode="parent", detach=True)    fork following
     m.cont()                       continue until a stop for the session:
@@ -194,9 +195,16 @@ class Standin:
 
     # -- starting and attaching ----------------------------------------
     def _command(self, args, argv0, cwd, log, resumelog):
+        """A new run: gdb back on inferior 1 alone, nothing recorded yet."""
         argv, cwd, logpath, resumepath = mutatee.command(
             self.program, args, argv0, cwd, log, resumelog)
         self._run = (cwd, logpath, resumepath)
+        self.cmd("inferior 1")
+        others = [i.num for i in gdb.inferiors() if i.num != 1 and not i.pid]
+        if others:
+            self.cmd("remove-inferiors " + " ".join(map(str, others)))
+        self.exits = {}
+        self._pids = {}
         return argv, cwd
 
     def _out(self, name):
@@ -273,9 +281,9 @@ class Standin:
         return stop
 
     def finish(self):
-        """Continue to the end of every inferior; the main process's Result
-        (with .stops, the self-stops continued, and .exits by pid)."""
-        first = min(self._pids) if self._pids else 1
+        """Continue to the end of every inferior; the Result of the process
+        started or attached (with .stops, the self-stops continued, and
+        .exits, (status, sig) by pid of every process that ended)."""
         stops = 0
         while self._live():
             if not gdb.selected_inferior().pid:
@@ -288,7 +296,7 @@ class Standin:
                 proc.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 pass
-        status, sig = self.exits.get(self._pids.get(first), (None, None))
+        status, sig = self.exits.get(self._pids.get(1), (None, None))
         if status is None and sig is None and self.spawned:
             # Started outside gdb and never attached: its parent's view.
             code = self.spawned[-1].returncode
@@ -496,6 +504,10 @@ class Standin:
     # -- threads and stepping --------------------------------------------
     def threads(self):
         return sorted(gdb.selected_inferior().threads(), key=lambda t: t.num)
+
+    def threads_selected(self):
+        """Number of the selected thread."""
+        return gdb.selected_thread().num
 
     def thread(self, t):
         """Select a thread (an InferiorThread or its number)."""
