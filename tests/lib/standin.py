@@ -12,7 +12,8 @@ stderr and of gdb's transcript are printed.
     m.program, m.argv              program path and the script's further args
     m.start(*args, argv0=, cwd=, env=, log=, resumelog=)
                                    run under gdb, stopped at main's first
-                                   instruction (options as mutatee.run)
+                                   instruction (options as mutatee.run; env:
+                                   variables to add, None to remove)
     m.spawn(*args, ..., pass_fds=) start outside gdb: a Popen (attach later)
     m.attach(pid)                  attach; the process is stopped after it
     m.pid                          process id of the selected inferior
@@ -27,6 +28,7 @@ stderr and of gdb's transcript are printed.
     m.replace_call(caller, callee, g=None)  the call sites call g, or nothing
     m.call(f, *args)               inferior call; a signal in it raises CallFailed
     m.read(expr), m.write(lvalue, value)  value: a number or a gdb expression
+    m.string(expr)                 text at a char pointer or array
     m.arg(k)                       int argument k (0 first) at an entry, exit
                                    or call-site stop
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
@@ -133,6 +135,8 @@ class Standin:
         self._run = None
         self._transcript = []
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
+        self._environ = json.loads(os.environ.pop("STANDIN_ENV", "null")) or {
+            k: v for k, v in os.environ.items() if k not in ("LINES", "COLUMNS")}
         gdb.events.stop.connect(self._on_stop)
         gdb.events.exited.connect(self._on_exit)
         gdb.events.new_thread.connect(self._note_pids)
@@ -144,14 +148,16 @@ class Standin:
         self.cmd("handle SIGSTOP stop print nopass")
 
     # -- gdb plumbing ---------------------------------------------------
-    def cmd(self, text):
-        """Run one gdb command; its output (also kept for the failure report)."""
+    def cmd(self, text, keep=True):
+        """Run one gdb command; its output (also kept for the failure report
+        unless keep is False)."""
         try:
             out = gdb.execute(text, to_string=True)
         except gdb.error as e:
             self._transcript.append("(gdb) %s\n%s\n" % (text, e))
             raise StandinError("gdb: %s: %s" % (text, e))
-        self._transcript.append("(gdb) %s\n%s" % (text, out))
+        if keep:
+            self._transcript.append("(gdb) %s\n%s" % (text, out))
         return out
 
     def _note_pids(self, ev=None):
@@ -207,6 +213,16 @@ class Standin:
         self._pids = {}
         return argv, cwd
 
+    def _environment(self, env):
+        """The scenario's own environment (not gdb's, which adds LINES,
+        COLUMNS and ours) with `env` applied."""
+        environ = dict(self._environ)
+        for name, value in (env or {}).items():
+            environ.pop(name, None)
+            if value is not None:
+                environ[name] = value
+        return environ
+
     def _out(self, name):
         return os.path.join(self._capture, name)
 
@@ -214,11 +230,9 @@ class Standin:
         """Run the program under gdb; stopped at the first instruction of main."""
         argv, cwd = self._command(args, argv0, cwd, log, resumelog)
         self.cmd("file " + self.program)
-        for name in ("LINES", "COLUMNS"):
-            self.cmd("unset environment " + name)
-        for name, value in (env or {}).items():
-            self.cmd("unset environment %s" % name if value is None
-                     else "set environment %s=%s" % (name, value))
+        self.cmd("unset environment")
+        for name, value in self._environment(env).items():
+            self.cmd("set environment %s=%s" % (name, value), keep=False)
         self.cmd("set exec-wrapper " + " ".join(shlex.quote(a) for a in (
             os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
             "--exec-as", argv[0], cwd)))
@@ -235,8 +249,9 @@ class Standin:
               pass_fds=()):
         """Start the program outside gdb (to attach to it); a Popen."""
         argv, cwd = self._command(args, argv0, cwd, log, resumelog)
+        environ = self._environment(env)
         with open(self._out("stdout"), "wb") as out, open(self._out("stderr"), "wb") as err:
-            proc = subprocess.Popen(argv, executable=self.program, cwd=cwd, env=env,
+            proc = subprocess.Popen(argv, executable=self.program, cwd=cwd, env=environ,
                                     stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                     pass_fds=pass_fds)
         self.spawned.append(proc)
@@ -287,7 +302,9 @@ class Standin:
         stops = 0
         while self._live():
             if not gdb.selected_inferior().pid:
-                self.cmd("inferior %d" % self._live()[0].num)
+                # Switch without printing a frame: its process may be gone
+                # already, with its exit still to be reported.
+                self._live()[0].threads()[0].switch()
             stop = self.cont()
             if stop.kind == "signal" and stop.signal == "SIGSTOP":
                 stops += 1
@@ -437,6 +454,13 @@ class Standin:
     def read(self, expr):
         try:
             return _pyvalue(gdb.parse_and_eval(expr))
+        except gdb.error as e:
+            raise StandinError("read %s: %s" % (expr, e))
+
+    def string(self, expr):
+        """The text a char pointer or array points at."""
+        try:
+            return gdb.parse_and_eval(expr).string()
         except gdb.error as e:
             raise StandinError("read %s: %s" % (expr, e))
 
@@ -600,7 +624,7 @@ def _outer(timeout):
     fd, verdict = tempfile.mkstemp(prefix="standin-verdict-", dir=os.getcwd())
     os.close(fd)
     env = dict(os.environ, STANDIN_ARGV=json.dumps(sys.argv), STANDIN_VERDICT=verdict,
-               STANDIN_PYTHON=sys.executable)
+               STANDIN_PYTHON=sys.executable, STANDIN_ENV=json.dumps(dict(os.environ)))
     setup = ("python import sys, os, json; sys.path.insert(0, %r); "
              "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
     proc = subprocess.Popen(["gdb", "-nx", "-batch", "-q",
