@@ -45,7 +45,10 @@ stderr and of gdb's transcript are printed.
                                    -> mutatee.Result + .stops, .exits
     m.cmd(text)                    any gdb command; its output
 A callback gets the Standin; `m.bp` is the breakpoint that hit.  File-static
-names are written "'file.c'::name".
+names are written "'file.c'::name".  Expressions take the syntax of the
+selected frame's language (Fortran inside a Fortran routine:
+"block_%field_").  The session's breakpoints are off during `m.call` and stay
+from one run to the next (`m.cmd("delete")` clears them).
 """
 
 import json
