@@ -12,6 +12,14 @@ from mutatee import run, scratch_dir
 ABSENT = object()   # expected value of a file that must not exist
 ANY = object()      # not checked
 
+# What rt_group's rows write, and the closing line of a run in which every
+# selected test passed.
+GROUP_ROWS = 5
+PASS_OUT = "rt_pass status line\n"
+PASS_ERR = "rt_pass driver report\nPassed rt_pass\n"
+FAIL_ERR = "**Failed** rt_fail\n"
+ALL = "All tests passed.\n"
+
 SANITIZER_REPORT = re.compile(r"(ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer)")
 
 
@@ -26,6 +34,26 @@ def build_of(prog):
 def sibling(prog, deliverable):
     """The program of another deliverable in the same build and folder."""
     return os.path.join(os.path.dirname(prog), "%s_%s" % (deliverable, build_of(prog)))
+
+
+def not_valid(name, argv0, rows):
+    """setRunTest's report of a name that no row has."""
+    return "%s is not a valid test for this mutatee: %s, max_tests = %d\n" % (name, argv0, rows)
+
+
+def prefill(name, text):
+    """Setup: a file of the working directory with earlier contents."""
+    def setup(cwd):
+        with open(os.path.join(cwd, name), "w") as f:
+            f.write(text)
+    return setup
+
+
+def directory(name):
+    """Setup: a directory where the run wants to write a file."""
+    def setup(cwd):
+        os.mkdir(os.path.join(cwd, name))
+    return setup
 
 
 def banner(argv0, build):

@@ -6,32 +6,13 @@ import os
 import sys
 
 from mutatee import Checks
-from rtcases import ABSENT, Case, banner, build_of, run_cases
+from rtcases import (ABSENT, ALL, FAIL_ERR, GROUP_ROWS, PASS_ERR, PASS_OUT, Case, banner,
+                     build_of, directory, not_valid, prefill, run_cases)
 
 prog = os.path.abspath(sys.argv[1])
 build = build_of(prog)
 
-PASS_OUT = "rt_pass status line\n"
-PASS_ERR = "rt_pass driver report\nPassed rt_pass\n"
-ALL = "All tests passed.\n"
 FAULT_PREFIX = "[../src/mutatee_util:"
-
-
-def not_valid(name):
-    return "%s is not a valid test for this mutatee: %s, max_tests = 5\n" % (name, prog)
-
-
-def prefill(name, text):
-    def setup(cwd):
-        with open(os.path.join(cwd, name), "w") as f:
-            f.write(text)
-    return setup
-
-
-def directory(name):
-    def setup(cwd):
-        os.mkdir(os.path.join(cwd, name))
-    return setup
 
 
 log_file = [
@@ -39,7 +20,7 @@ log_file = [
          stdout=PASS_OUT + ALL, stderr=PASS_ERR, files={"-": ABSENT}),
     Case("-log file takes status, error and banner lines; driver reports stay on stderr",
          ["-verbose", "-log", "f", "-run", "rt_pass,nope"], stdout="",
-         stderr=not_valid("nope") + "rt_pass driver report\n",
+         stderr=not_valid("nope", prog, GROUP_ROWS) + "rt_pass driver report\n",
          files={"f": banner(prog, build) + PASS_OUT + "Passed rt_pass\n" + ALL}),
     Case("-log file is appended to", ["-log", "f", "-run", "rt_pass"],
          setup=prefill("f", "earlier run\n"), stdout="",
@@ -53,10 +34,10 @@ log_file = [
 database = [
     Case("-dboutput: reports before the first test in mutatee_dblog, each test's log starts with it",
          ["-run", "nope1", "-dboutput", "-run", "rt_pass,nope2,rt_fail"], status=255,
-         stdout=PASS_OUT, stderr=not_valid("nope1") + "Passed rt_pass\n**Failed** rt_fail\n",
-         files={"mutatee_dblog": not_valid("nope2"),
-                "dblog.rt_pass": not_valid("nope2") + "rt_pass driver report\n",
-                "dblog.rt_fail": not_valid("nope2")},
+         stdout=PASS_OUT, stderr=not_valid("nope1", prog, GROUP_ROWS) + "Passed rt_pass\n" + FAIL_ERR,
+         files={"mutatee_dblog": not_valid("nope2", prog, GROUP_ROWS),
+                "dblog.rt_pass": not_valid("nope2", prog, GROUP_ROWS) + "rt_pass driver report\n",
+                "dblog.rt_fail": not_valid("nope2", prog, GROUP_ROWS)},
          resume=["rt_pass", "1", "rt_fail", "0"]),
     Case("-dboutput with -log file: status and error lines keep the file",
          ["-log", "f", "-dboutput", "-run", "rt_pass"], stdout="", stderr="",

@@ -7,26 +7,11 @@ import os
 import sys
 
 from mutatee import Checks
-from rtcases import ABSENT, Case, banner, build_of, run_cases
+from rtcases import (ABSENT, ALL, FAIL_ERR, GROUP_ROWS, PASS_ERR, PASS_OUT, Case, banner,
+                     build_of, not_valid, prefill, run_cases)
 
 prog = os.path.abspath(sys.argv[1])
 build = build_of(prog)
-
-PASS_OUT = "rt_pass status line\n"
-PASS_ERR = "rt_pass driver report\nPassed rt_pass\n"
-FAIL_ERR = "**Failed** rt_fail\n"
-ALL = "All tests passed.\n"
-
-
-def not_valid(name, argv0):
-    return "%s is not a valid test for this mutatee: %s, max_tests = 5\n" % (name, argv0)
-
-
-def prefill(name, text):
-    def setup(cwd):
-        with open(os.path.join(cwd, name), "w") as f:
-            f.write(text)
-    return setup
 
 
 selection = [
@@ -53,9 +38,9 @@ selection = [
          stderr=PASS_ERR, resume=["rt_pass", "1"]),
     Case("unknown name reported, run goes on", ["-run", "nope,rt_pass"],
          argv0="some/where/rt_group", stdout=PASS_OUT + ALL,
-         stderr=not_valid("nope", "some/where/rt_group") + PASS_ERR, resume=["rt_pass", "1"]),
+         stderr=not_valid("nope", "some/where/rt_group", GROUP_ROWS) + PASS_ERR, resume=["rt_pass", "1"]),
     Case("-run takes the next argument whatever it is", ["-run", "-runall"],
-         stdout=ALL, stderr=not_valid("-runall", prog), resume=ABSENT),
+         stdout=ALL, stderr=not_valid("-runall", prog, GROUP_ROWS), resume=ABSENT),
     Case("-runall runs in table order until a row exits", ["-runall"], status=7,
          stdout=PASS_OUT, stderr=PASS_ERR + FAIL_ERR + "rt_exit ends the process\n",
          resume=["rt_pass", "1", "rt_fail", "0", "rt_exit"]),
