@@ -41,6 +41,10 @@ static int stdout_fd = 1;
 
 static volatile uint64_t eventCounter = 0;
 
+/* The standard driver record; it lives for the whole run, also after
+   "-dboutput" puts the database driver in its place. */
+static output_t *std_output = NULL;
+
 static char **stream_slot(output_stream_t stream)
 {
     switch (stream) {
@@ -262,6 +266,7 @@ void initOutputDriver(void)
         layer_fault("Error allocating output driver object\n");
         abort();
     }
+    std_output = output;
     output->log = stdOutputLog;
     output->vlog = stdOutputVLog;
     output->redirectStream = redirectStream;
