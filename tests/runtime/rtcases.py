@@ -4,6 +4,7 @@ streams, resume log, files) with what the case expects."""
 
 import os
 import re
+import subprocess
 from dataclasses import dataclass, field
 from typing import Callable, Dict, List, Optional
 
@@ -19,6 +20,20 @@ PASS_OUT = "rt_pass status line\n"
 PASS_ERR = "rt_pass driver report\nPassed rt_pass\n"
 FAIL_ERR = "**Failed** rt_fail\n"
 ALL = "All tests passed.\n"
+
+# Every option that takes a value, and the driver report when the value is
+# missing (the command line ends with the option).
+MISSING_VALUE = [
+    ("-log", "Missing log file name\n"),
+    ("-attach", "attach usage\nUsage: mutatee [-attach <fd>] [-verbose] -run <num> ..\n"),
+    ("-run", "-run must be followed by a test name\n"),
+    ("-label", "-label must be followed by a label string\n"),
+    ("-humanlog", "-humanlog must be followed by a file name or '-'\n"),
+    ("-resumelog", "-resumelog must be followed by a file name\n"),
+    ("-uniqueid", "-uniqueid must be followed by a number\n"),
+    ("-signal_file", "-signal_file must be followed by a file name\n"),
+    ("-signal_fd", "-signal_fd must be followed by a descriptor\n"),
+]
 
 SANITIZER_REPORT = re.compile(r"(ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer)")
 
@@ -73,6 +88,8 @@ class Case:
     stderr_has: List[str] = field(default_factory=list)
     setup: Optional[Callable[[str], None]] = None          # called with the cwd
     argv0: Optional[str] = None
+    stdin: object = subprocess.DEVNULL
+    more: Optional[Callable[[object, object], None]] = None   # more(checks, result)
     clean_stderr: bool = False           # no sanitizer report may appear
 
 
@@ -89,7 +106,7 @@ def run_case(checks, prog, case):
     cwd = scratch_dir()
     if case.setup is not None:
         case.setup(cwd)
-    r = run(prog, case.args, argv0=case.argv0, cwd=cwd)
+    r = run(prog, case.args, argv0=case.argv0, cwd=cwd, stdin=case.stdin)
     tag = case.name
     checks.equal(r.status, case.status, "%s: exit status (signal %r)" % (tag, r.sig))
     _compare(checks, tag + ": stdout", r.stdout, case.stdout)
@@ -105,6 +122,8 @@ def run_case(checks, prog, case):
         m = SANITIZER_REPORT.search(r.stderr)
         checks.check(m is None, tag + ": sanitizer report",
                      None if m is None else r.stderr[max(0, m.start() - 200):m.start() + 1500])
+    if case.more is not None:
+        case.more(checks, r)
     return r
 
 

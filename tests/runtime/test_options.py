@@ -7,8 +7,8 @@ import os
 import sys
 
 from mutatee import Checks
-from rtcases import (ABSENT, ALL, FAIL_ERR, GROUP_ROWS, PASS_ERR, PASS_OUT, Case, banner,
-                     build_of, not_valid, prefill, run_cases)
+from rtcases import (ABSENT, ALL, FAIL_ERR, GROUP_ROWS, MISSING_VALUE, PASS_ERR, PASS_OUT,
+                     Case, banner, build_of, not_valid, prefill, run_cases)
 
 prog = os.path.abspath(sys.argv[1])
 build = build_of(prog)
@@ -51,21 +51,10 @@ selection = [
          stdout="", stderr="", resume=ABSENT, files={"-run": ALL}),
 ]
 
-missing = [
-    ("-log", "Missing log file name\n"),
-    ("-attach", "attach usage\nUsage: mutatee [-attach <fd>] [-verbose] -run <num> ..\n"),
-    ("-run", "-run must be followed by a test name\n"),
-    ("-label", "-label must be followed by a label string\n"),
-    ("-humanlog", "-humanlog must be followed by a file name or '-'\n"),
-    ("-resumelog", "-resumelog must be followed by a file name\n"),
-    ("-uniqueid", "-uniqueid must be followed by a number\n"),
-    ("-signal_file", "-signal_file must be followed by a file name\n"),
-    ("-signal_fd", "-signal_fd must be followed by a descriptor\n"),
-]
 missing_cases = [
     Case("missing value after " + opt, ["-run", "rt_pass", opt], status=255,
          stdout="", stderr=msg, resume=ABSENT)
-    for opt, msg in missing
+    for opt, msg in MISSING_VALUE
 ] + [
     Case("-dboutput sends the usage message to the database log", ["-dboutput", "-label"],
          status=255, stdout="", stderr="",
