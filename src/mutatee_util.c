@@ -41,9 +41,24 @@ static int stdout_fd = 1;
 
 static volatile uint64_t eventCounter = 0;
 
-/* The standard driver record; it lives for the whole run, also after
-   "-dboutput" puts the database driver in its place. */
-static output_t *std_output = NULL;
+/* Driver records live for the whole run, also after "-dboutput" puts a new
+   one in place of the active one: each keeps a link to the one made before. */
+struct driver_record {
+    output_t ops;
+    struct driver_record *earlier;
+};
+static struct driver_record *drivers = NULL;
+
+static output_t *new_driver(void)
+{
+    struct driver_record *r = (struct driver_record *)malloc(sizeof(struct driver_record));
+
+    if (r == NULL)
+        return NULL;
+    r->earlier = drivers;
+    drivers = r;
+    return &r->ops;
+}
 
 static char **stream_slot(output_stream_t stream)
 {
@@ -261,12 +276,11 @@ void warningSetTestName(const char *testname)
 
 void initOutputDriver(void)
 {
-    output = (output_t *)malloc(sizeof(output_t));
+    output = new_driver();
     if (output == NULL) {
         layer_fault("Error allocating output driver object\n");
         abort();
     }
-    std_output = output;
     output->log = stdOutputLog;
     output->vlog = stdOutputVLog;
     output->redirectStream = redirectStream;
@@ -276,7 +290,7 @@ void initOutputDriver(void)
 
 void initDatabaseOutputDriver(void)
 {
-    output_t *db = (output_t *)malloc(sizeof(output_t));
+    output_t *db = new_driver();
     if (db == NULL) {
         layer_fault("Out of memory allocating output object\n");
         exit(255);
