@@ -76,6 +76,14 @@ cases = [
     Case("test's database log that cannot be written", ["-dboutput", "-run", "rt_pass"],
          setup=directory("dblog.rt_pass"), stdout=PASS_OUT + ALL,
          stderr_has=["] - Error opening log file 'dblog.rt_pass'\n"]),
+    # Options given again replace what the earlier one made.
+    Case("-dboutput twice", ["-dboutput", "-run", "nope", "-dboutput", "-run", "rt_pass"],
+         stdout=PASS_OUT + ALL, stderr="Passed rt_pass\n",
+         files={"mutatee_dblog": not_valid("nope", prog, GROUP_ROWS),
+                "dblog.rt_pass": not_valid("nope", prog, GROUP_ROWS) + "rt_pass driver report\n"}),
+    Case("-log and -humanlog given again", ["-humanlog", "h1", "-log", "l1", "-humanlog", "-",
+         "-log", "l2", "-humanlog", "h2", "-log", "-", "-run", "rt_pass"],
+         stdout=PASS_OUT + ALL, stderr=PASS_ERR, files={"l1": ABSENT, "l2": ABSENT}),
     Case("-dboutput after a long log name", ["-log", long_name, "-dboutput"], status=255,
          stderr="", files={"mutatee_dblog": "Error opening log file %s\n" % long_name}),
 ]
