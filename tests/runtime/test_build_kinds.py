@@ -4,7 +4,8 @@ information; the dynamic symbols each kind of build exports; and which
 runtime names keep C linkage in the C++ builds.
 
 Arguments: the program, then (f_pic builds) the program's object files, from
-whose C units the expected exports are read."""
+whose C units the expected exports are read.  A C or C++ build's rt_solo is
+checked beside it, for the test table that a solo wrapper defines."""
 
 import os
 import re
@@ -12,14 +13,7 @@ import subprocess
 import sys
 
 from mutatee import Checks
-from rtcases import build_of
-
-prog = os.path.abspath(sys.argv[1])
-objects = [o for arg in sys.argv[2:] for o in arg.split(";") if o]
-build = build_of(prog)
-lang = build.split("_")[0]
-static = build.endswith("_static")
-deliverable = os.path.basename(prog)[:-len(build) - 1]
+from rtcases import build_of, sibling
 
 # Rows of each test-only deliverable, and whether it links the thread helpers.
 ROWS = {
@@ -27,10 +21,9 @@ ROWS = {
     "rt_solo": (["rt_solo"], False),
     "rt_fortran": (["rt_fortran"], False),
 }
-rows, threads = ROWS[deliverable]
 
 # Names that are plain in every build.
-PLAIN = """main handleAttach log_testrun log_testresult logstatus logerror test_passes
+RUNTIME_PLAIN = """main handleAttach log_testrun log_testresult logstatus logerror test_passes
   test_fails verifyScalarValue stop_process_ precisionSleep startEventSource getEventCounter
   stopEventSource setupFortranOutput cleanupFortranOutput flushOutputLog flushErrorLog
   initOutputDriver initDatabaseOutputDriver closeDatabaseOutputDriver redirectStream
@@ -40,12 +33,9 @@ PLAIN = """main handleAttach log_testrun log_testresult logstatus logerror test_
   pointerSize output outlog errlog stdoutfn stderrfn loginfofn logerrfn humanfn
   executable_name use_attach use_humanlog humanlog_name resumelog_name
   mutatee_funcs max_tests runTest passedTest""".split()
-PLAIN += ["kill_compiler_warnings_" + t for t in rows] + [t + "_mutatee" for t in rows]
-if threads:
-    PLAIN += """spawnNewThread joinThread initThreads initLock testLock testUnlock initBarrier
-      waitTestBarrier threadSelf threads_equal thread_int schedYield""".split()
-if lang == "f":
-    PLAIN += ["mutateeFortran", "mutateeF77"]
+THREAD_PLAIN = """spawnNewThread joinThread initThreads initLock testLock testUnlock initBarrier
+  waitTestBarrier threadSelf threads_equal thread_int schedYield""".split()
+FORTRAN_PLAIN = ["mutateeFortran", "mutateeF77"]
 
 # Functions with C++ linkage in the C++ builds (plain in the others).
 CXX_LINKAGE = """checkIfAttached setLabel setRunTest updateResumeLog updateResumeLogCompleted
@@ -56,7 +46,7 @@ CXX_LINKAGE = """checkIfAttached setLabel setRunTest updateResumeLog updateResum
 # information (g++ gives them an internal-linkage name in the symbol table).
 FILE_STATIC = ["useAttach", "pfd", "custom_attach", "delayed_attach", "od_testname",
                "dblog_filename", "temp_logfilename", "saved_stdout_fd", "stdout_fd",
-               "eventCounter"]
+               "eventCounter", "testname", "groupable_mutatee", "dummy3__"]
 
 # Defined dynamic symbols that come from the C start-up files, not the program.
 STARTUP = {"_IO_stdin_used"}
@@ -109,77 +99,91 @@ def demangle(names):
     return dict(zip(names, out))
 
 
+def check_program(checks, prog, objects):
+    build = build_of(prog)
+    lang = build.split("_")[0]
+    static = build.endswith("_static")
+    rows, threads = ROWS[os.path.basename(prog)[:-len(build) - 1]]
+    plain = (RUNTIME_PLAIN + ["kill_compiler_warnings_" + t for t in rows]
+             + [t + "_mutatee" for t in rows] + (THREAD_PLAIN if threads else [])
+             + (FORTRAN_PLAIN if lang == "f" else []))
+    header = tool("readelf", "-W", "-h", prog)
+    sections = tool("readelf", "-W", "-S", prog)
+    segments = tool("readelf", "-W", "-l", prog)
+    tables = symbols(prog)
+    symtab = tables.get(".symtab", [])
+    symtab_names = {s[0] for s in symtab}
+    debug_names = set(re.findall(r"DW_AT_name\s*:\s*(?:\(indirect string, offset: 0x\w+\): )?(\S+)",
+                                 tool("readelf", "--debug-dump=info", prog)))
+    plain_dyn = defined_globals(tables.get(".dynsym", []))
+    mangled = demangle(sorted(n for n in symtab_names if n.startswith("_Z")))
+
+
+    def check_linkage(name):
+        cxx = [m for m, d in mangled.items() if d.startswith(name + "(")]
+        if lang == "cxx":
+            return (name not in symtab_names and len(cxx) == 1,
+                    "C++ linkage: plain %r, mangled %r" % (name in symtab_names, cxx))
+        return name in symtab_names, "plain name missing"
+
+
+    def check_static_names():
+        internal = {d for m, d in mangled.items() if m.startswith("_ZL")}
+        missing = [n for n in FILE_STATIC if n not in symtab_names and n not in internal]
+        return not missing, "not in the symbol table: %s" % missing
+
+
+    def check_exports():
+        if lang == "f":
+            want = set()
+            if build == "f_pic":
+                want = got_symbols(objects) & defined_globals(symtab)
+                if not want:
+                    return False, "no GOT references found in %s" % objects
+            got = own_dynamic(tables)
+            return got == want, "exported %s, want exactly %s" % (sorted(got), sorted(want))
+        missing = sorted(defined_globals(symtab) - plain_dyn)
+        return not missing, "globals not in .dynsym: %s" % missing[:20]
+
+
+    # (what, applies to this build, check returning (ok, detail))
+    KINDS = [
+        ("32-bit x86 ELF", True,
+         lambda: ("ELF32" in header and "Intel 80386" in header, header)),
+        ("fixed-address executable (type EXEC)", True,
+         lambda: (re.search(r"Type:\s+EXEC", header) is not None, header)),
+        ("full symbol table", True,
+         lambda: (".symtab" in tables and "main" in symtab_names, "no .symtab")),
+        ("debug information", True,
+         lambda: (".debug_info" in sections and "main" in debug_names, "no .debug_info")),
+        ("file-static names in the symbol table", True,
+         check_static_names),
+        ("file-static names plain in the debug information", True,
+         lambda: (set(FILE_STATIC) <= debug_names, sorted(set(FILE_STATIC) - debug_names))),
+        ("dynamically linked", not static,
+         lambda: ("INTERP" in segments and ".dynsym" in tables, "no interpreter or .dynsym")),
+        ("no dynamic symbol table", static,
+         lambda: (".dynsym" not in sections and "INTERP" not in segments
+                  and "DYNAMIC" not in segments, "static build has dynamic parts")),
+        ("dynamic exports", not static, check_exports),
+    ]
+    for what, applies, fn in KINDS:
+        if applies:
+            ok, detail = fn()
+            checks.check(ok, "%s: %s" % (os.path.basename(prog), what), detail)
+
+    for name in plain:
+        checks.check(name in symtab_names, "%s: %s keeps its plain name" % (os.path.basename(prog), name))
+        if lang in ("c", "cxx") and not static:
+            checks.check(name in plain_dyn, "%s: %s in the dynamic symbol table" % (os.path.basename(prog), name))
+    for name in CXX_LINKAGE:
+        ok, detail = check_linkage(name)
+        checks.check(ok, "%s: linkage of %s" % (os.path.basename(prog), name), detail)
+
+
 checks = Checks()
-header = tool("readelf", "-W", "-h", prog)
-sections = tool("readelf", "-W", "-S", prog)
-segments = tool("readelf", "-W", "-l", prog)
-tables = symbols(prog)
-symtab = tables.get(".symtab", [])
-symtab_names = {s[0] for s in symtab}
-debug_names = set(re.findall(r"DW_AT_name\s*:\s*(?:\(indirect string, offset: 0x\w+\): )?(\S+)",
-                             tool("readelf", "--debug-dump=info", prog)))
-plain_dyn = defined_globals(tables.get(".dynsym", []))
-mangled = demangle(sorted(n for n in symtab_names if n.startswith("_Z")))
-
-
-def check_linkage(name):
-    cxx = [m for m, d in mangled.items() if d.startswith(name + "(")]
-    if lang == "cxx":
-        return (name not in symtab_names and len(cxx) == 1,
-                "C++ linkage: plain %r, mangled %r" % (name in symtab_names, cxx))
-    return name in symtab_names, "plain name missing"
-
-
-def check_static_names():
-    internal = {d for m, d in mangled.items() if m.startswith("_ZL")}
-    missing = [n for n in FILE_STATIC if n not in symtab_names and n not in internal]
-    return not missing, "not in the symbol table: %s" % missing
-
-
-def check_exports():
-    if lang == "f":
-        want = set()
-        if build == "f_pic":
-            want = got_symbols(objects) & defined_globals(symtab)
-            if not want:
-                return False, "no GOT references found in %s" % objects
-        got = own_dynamic(tables)
-        return got == want, "exported %s, want exactly %s" % (sorted(got), sorted(want))
-    missing = sorted(defined_globals(symtab) - plain_dyn)
-    return not missing, "globals not in .dynsym: %s" % missing[:20]
-
-
-# (what, applies to this build, check returning (ok, detail))
-KINDS = [
-    ("32-bit x86 ELF", True,
-     lambda: ("ELF32" in header and "Intel 80386" in header, header)),
-    ("fixed-address executable (type EXEC)", True,
-     lambda: (re.search(r"Type:\s+EXEC", header) is not None, header)),
-    ("full symbol table", True,
-     lambda: (".symtab" in tables and "main" in symtab_names, "no .symtab")),
-    ("debug information", True,
-     lambda: (".debug_info" in sections and "main" in debug_names, "no .debug_info")),
-    ("file-static names in the symbol table", lang != "f",
-     check_static_names),
-    ("file-static names plain in the debug information", lang != "f",
-     lambda: (set(FILE_STATIC) <= debug_names, sorted(set(FILE_STATIC) - debug_names))),
-    ("dynamically linked", not static,
-     lambda: ("INTERP" in segments and ".dynsym" in tables, "no interpreter or .dynsym")),
-    ("no dynamic symbol table", static,
-     lambda: (".dynsym" not in sections and "INTERP" not in segments
-              and "DYNAMIC" not in segments, "static build has dynamic parts")),
-    ("dynamic exports", not static, check_exports),
-]
-for what, applies, fn in KINDS:
-    if applies:
-        ok, detail = fn()
-        checks.check(ok, "%s: %s" % (build, what), detail)
-
-for name in PLAIN:
-    checks.check(name in symtab_names, "%s: %s keeps its plain name" % (build, name))
-    if lang in ("c", "cxx") and not static:
-        checks.check(name in plain_dyn, "%s: %s in the dynamic symbol table" % (build, name))
-for name in CXX_LINKAGE:
-    ok, detail = check_linkage(name)
-    checks.check(ok, "%s: linkage of %s" % (build, name), detail)
+main_prog = os.path.abspath(sys.argv[1])
+check_program(checks, main_prog, [o for arg in sys.argv[2:] for o in arg.split(";") if o])
+if not build_of(main_prog).startswith("f_"):
+    check_program(checks, sibling(main_prog, "rt_solo"), [])
 checks.done()
