@@ -26,7 +26,8 @@ stderr and of gdb's transcript are printed.
     m.catch("fork"|"vfork"|"exec", cb)  catchpoints
     m.replace(f, g), m.skip(f)     run g instead of f (int result) / return at once
     m.replace_call(caller, callee, g=None)  the call sites call g, or nothing
-    m.call(f, *args)               inferior call; a signal in it raises CallFailed
+    m.call(f, *args, thread=None)  inferior call on one thread (others held);
+                                   a signal in it raises CallFailed
     m.read(expr), m.write(lvalue, value)  value: a number or a gdb expression
     m.string(expr)                 text at a char pointer or array
     m.arg(k)                       int argument k (0 first) at an entry, exit
@@ -51,6 +52,7 @@ selected frame's language (Fortran inside a Fortran routine:
 from one run to the next (`m.cmd("delete")` clears them).
 """
 
+import contextlib
 import json
 import os
 import re
@@ -434,18 +436,20 @@ class Standin:
         self.cmd("set schedule-multiple " + ("off" if detach else "on"))
 
     # -- doing things at a stop ------------------------------------------
-    def call(self, func, *args):
-        """Call func(args) in the inferior (func may be a whole expression
-        when no args are given); its result as a Python value.  The
+    def call(self, func, *args, thread=None):
+        """Call func(args) in the inferior on `thread` (default: the selected
+        one; func may be a whole expression when no args are given); its
+        result as a Python value.  The other threads are held and the
         session's breakpoints are off while the call runs."""
         held = [b for b in gdb.breakpoints() if b.enabled]
         for b in held:
             b.enabled = False
         try:
-            if args:
-                v = gdb.parse_and_eval(func)(*[gdb.Value(a) for a in args])
-            else:
-                v = gdb.parse_and_eval(func if "(" in func else func + "()")
+            with self._alone(thread):
+                if args:
+                    v = gdb.parse_and_eval(func)(*[gdb.Value(a) for a in args])
+                else:
+                    v = gdb.parse_and_eval(func if "(" in func else func + "()")
             return _pyvalue(v)
         except gdb.error as e:
             self._transcript.append("call %s%r failed: %s\n" % (func, args, e))
@@ -540,14 +544,20 @@ class Standin:
         """Select a thread (an InferiorThread or its number)."""
         self.cmd("thread %d" % (t if isinstance(t, int) else t.num))
 
-    def _step(self, command, n, thread):
+    @contextlib.contextmanager
+    def _alone(self, thread):
+        """Run only `thread` (default: the selected one) inside the block."""
         if thread is not None:
             self.thread(thread)
         self.cmd("set scheduler-locking on")
         try:
-            return self._resume("%s %d" % (command, n))
+            yield
         finally:
             self.cmd("set scheduler-locking replay")
+
+    def _step(self, command, n, thread):
+        with self._alone(thread):
+            return self._resume("%s %d" % (command, n))
 
     def stepi(self, n=1, thread=None):
         return self._step("stepi", n, thread)

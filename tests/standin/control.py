@@ -1,6 +1,7 @@
 """The stand-in's process control on rt_control: watchpoints of the three
 kinds, a hardware breakpoint hit on two threads with one thread stepped
-while the others are held, and forks and an exec followed."""
+while the others are held, calls on chosen threads, and forks and an exec
+followed."""
 import standin
 from mutatee import Checks
 
@@ -24,7 +25,6 @@ def watchpoints(m, c):
 
 
 def pcs(m):
-    here = m.threads()
     out = {}
     for t in m.threads():
         m.thread(t)
@@ -50,6 +50,10 @@ def threads(m, c):
     c.check(after[stepping] != before[stepping], "stepped thread moved")
     c.equal({n: a for n, a in after.items() if n != stepping},
             {n: a for n, a in before.items() if n != stepping}, "other threads held")
+    # One-time code on each chosen thread runs on that thread.
+    c.equal([m.call("thread_int(threadSelf())", thread=t) for t in m.threads()],
+            [int.from_bytes(t.handle(), "little") for t in m.threads()],
+            "a call runs on the chosen thread")
     r = m.finish()
     bp.delete()
     c.equal(sorted(a for _, a in hits), [1, 2], "both workers hit it")
