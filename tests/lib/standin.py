@@ -16,6 +16,7 @@ stderr and of gdb's transcript are printed.
                                    variables to add, None to remove)
     m.spawn(*args, ..., pass_fds=) start outside gdb: a Popen (attach later)
     m.attach(pid)                  attach; the process is stopped after it
+    m.wait_stopped(pid)            wait for a process outside gdb to stop
     m.pid                          process id of the selected inferior
     m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
     m.at_entry(f, cb)              callback at f's first instruction
@@ -261,6 +262,20 @@ class Standin:
                                     pass_fds=pass_fds)
         self.spawned.append(proc)
         return proc
+
+    def wait_stopped(self, pid, timeout=10):
+        """Wait until a process outside gdb has stopped (e.g. stopped
+        itself); True when it did within `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    if f.read().rsplit(")", 1)[1].split()[0] in "Tt":
+                        return True
+            except OSError:
+                return False
+            time.sleep(0.01)
+        return False
 
     def attach(self, pid):
         """Attach to a running process; it is stopped afterwards."""
