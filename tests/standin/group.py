@@ -1,6 +1,7 @@
 """The stand-in on the test-only group mutatee: continuing after a
-self-stop with and without the variable the test waits on, and how the run
-ended (own exit status, a signal from outside)."""
+self-stop (under gdb, or attached while stopped) with and without the
+variable the test waits on, and how the run ended (own exit status, a
+signal from outside)."""
 import os
 import signal
 

@@ -5,6 +5,11 @@ import standin
 from mutatee import Checks
 
 
+VERDICT_WRITERS = [
+    ("set var", lambda m: m.write("rt_solo_verdict", 0)),
+    ("memory", lambda m: m.poke(m.addr("rt_solo_verdict"), bytes(4))),
+]
+
 # (what, how the stand-in takes the function out, pass lines in the log)
 BODY_NOT_RUN = [
     ("replaced", lambda m: m.replace("rt_solo_func", "rt_solo_mutatee"), 2),
@@ -25,12 +30,15 @@ def session(m):
     c.contains(r.log, "Passed rt_solo", "pass line")
     c.equal(r.resume, ["rt_solo", "1"], "resume log of a pass")
 
-    # The mutator writes the verdict before the test runs.
-    m.start("-run", "rt_solo", log=True)
-    m.write("rt_solo_verdict", 0)
-    r = m.finish()
-    c.equal(r.status, 255, "written verdict fails the run")
-    c.contains(r.log, "**Failed** rt_solo", "failure line")
+    # The mutator writes the verdict before the test runs, by name or
+    # straight into memory.
+    for what, clear in VERDICT_WRITERS:
+        m.start("-run", "rt_solo", log=True)
+        clear(m)
+        c.equal(m.read("rt_solo_verdict"), 0, what + ": written")
+        r = m.finish()
+        c.equal(r.status, 255, what + ": written verdict fails the run")
+        c.contains(r.log, "**Failed** rt_solo", what + ": failure line")
 
     # A call inserted at entry sees the argument and runs before the body;
     # the file-static variable is reached by its file-qualified name.
