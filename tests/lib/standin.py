@@ -133,6 +133,7 @@ class Standin:
         self.argv = list(argv)
         self.bp = None
         self.spawned = []
+        self._proc = None
         self.exits = {}
         self._callbacks = {}
         self._argbase = {}
@@ -217,6 +218,7 @@ class Standin:
             self.cmd("remove-inferiors " + " ".join(map(str, others)))
         self.exits = {}
         self._pids = {}
+        self._proc = None
         return argv, cwd
 
     def _environment(self, env):
@@ -261,6 +263,7 @@ class Standin:
                                     stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                     pass_fds=pass_fds)
         self.spawned.append(proc)
+        self._proc = proc
         return proc
 
     def wait_stopped(self, pid, timeout=10):
@@ -328,15 +331,12 @@ class Standin:
             stop = self.cont()
             if stop.kind == "signal" and stop.signal == "SIGSTOP":
                 stops += 1
-        for proc in self.spawned:
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                pass
+        if self._proc:
+            self._proc.wait()      # the watchdog bounds this one too
         status, sig = self.exits.get(self._pids.get(1), (None, None))
-        if status is None and sig is None and self.spawned:
+        if status is None and sig is None and self._proc:
             # Started outside gdb and never attached: its parent's view.
-            code = self.spawned[-1].returncode
+            code = self._proc.returncode
             if code is not None:
                 status, sig = (code, None) if code >= 0 else (None, -code)
         r = self.result(status, sig)
@@ -360,10 +360,7 @@ class Standin:
     def addr(self, name):
         """Address of a function or variable."""
         try:
-            v = gdb.parse_and_eval(name)
-            if v.type.strip_typedefs().code == gdb.TYPE_CODE_FUNC:
-                return int(v.address)
-            return int(v.address)
+            return int(gdb.parse_and_eval(name).address)
         except gdb.error as e:
             raise StandinError("no symbol %s: %s" % (name, e))
 
@@ -383,15 +380,14 @@ class Standin:
             target = self.addr(callee)
         except StandinError:
             target = None
-        rows = self._instructions(caller)
         sites = []
-        for i, (address, mnemonic, operands) in enumerate(rows[:-1]):
+        for address, mnemonic, operands in self._instructions(caller):
             m = _TARGET.match(operands)
             if not mnemonic.startswith("call") or not m:
                 continue
             name = re.split(r"[@+(]", m.group(2) or "")[0]
             if int(m.group(1), 16) == target or name == callee:
-                sites.append((address, rows[i + 1][0]))
+                sites.append((address, address + 5))    # call rel32: 5 bytes
         return sites
 
     def at(self, spec, callback=None, argbase=4, **kw):
