@@ -69,7 +69,8 @@ def test1_9(m, args=(91, 92, 93, 94, 95)):
 def test1_13(m, ret_call=True):
     """At the entry of test1_13_func1 a call of test1_13_call1 with that
     function's five parameters; at the exit of test1_13_func2 a call of
-    test1_13_call2 with its return value (left out with ret_call=False)."""
+    test1_13_call2 with its return value (left out with ret_call=False).
+    The null expression that the mutator also inserts does nothing to see."""
     def params(m):
         m.call("test1_13_call1", *[m.arg(k) for k in range(5)])
 
@@ -80,21 +81,20 @@ def test1_13(m, ret_call=True):
         m.at_exit("test1_13_func2", retval)
 
 
-def test1_17(m, arg=1, call2=True, clobber_return=False):
+def test1_17(m, arg=1, call2=True, clobber=()):
     """At the exits of test1_17_func2 and func17_4 calls of test1_17_call1
-    and test1_17_call2 with `arg`; clobber_return=True lets the first call's
-    result replace test1_17_func2's return value; call2=False leaves the
-    second call out."""
-    def after_func2(m):
-        result = m.call("test1_17_call1", arg)
-        if clobber_return:
-            m.set_reg("eax", result)
-
-    def after_func17_4(m):
-        m.call("test1_17_call2", arg)
-    m.at_exit("test1_17_func2", after_func2)
+    and test1_17_call2 with `arg`; call2=False leaves the second call out.
+    For the functions named in `clobber` the call's result replaces the
+    function's return value."""
+    def after(func, call):
+        def snippet(m):
+            result = m.call(call, arg)
+            if func in clobber:
+                m.set_reg("eax", result)
+        return snippet
+    m.at_exit("test1_17_func2", after("test1_17_func2", "test1_17_call1"))
     if call2:
-        m.at_exit("'test1_17.c'::func17_4", after_func17_4)
+        m.at_exit("'test1_17.c'::func17_4", after("func17_4", "test1_17_call2"))
 
 
 def test1_36(m, copied=range(10), offset=0):
