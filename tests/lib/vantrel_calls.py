@@ -16,10 +16,12 @@ import standin
 from mutatee import Checks
 
 
-def _stack_arg(m, k):
-    """The lvalue of int argument k at a function's first instruction or
-    its ret (the return address on top of the stack)."""
-    return "*(int *)%d" % (m.reg("esp") + 4 + 4 * k)
+def _disturb(m, disturb):
+    """At a function's first instruction, overwrite its int argument k (0
+    first) with value, for disturb=(k, value); None leaves them alone."""
+    if disturb:
+        k, value = disturb
+        m.write("*(int *)%d" % (m.reg("esp") + 4 + 4 * k), value)
 
 
 def test1_1(m):
@@ -53,8 +55,7 @@ def test1_8(m, disturb=None):
     test1_8_func1; disturb=(k, value) also overwrites argument k (0 first)."""
     def snippet(m):
         m.write("test1_8_globalVariable1", 676)
-        if disturb:
-            m.write(_stack_arg(m, disturb[0]), disturb[1])
+        _disturb(m, disturb)
     m.at_entry("test1_8_func1", snippet)
 
 
@@ -66,12 +67,14 @@ def test1_9(m, args=(91, 92, 93, 94, 95)):
     m.at_entry("test1_9_func1", snippet)
 
 
-def test1_13(m, ret_call=True):
+def test1_13(m, ret_call=True, disturb=None):
     """At the entry of test1_13_func1 a call of test1_13_call1 with that
     function's five parameters; at the exit of test1_13_func2 a call of
     test1_13_call2 with its return value (left out with ret_call=False).
-    The null expression that the mutator also inserts does nothing to see."""
+    The null expression that the mutator also inserts does nothing to see.
+    disturb=(k, value) overwrites parameter k before the call takes it."""
     def params(m):
+        _disturb(m, disturb)
         m.call("test1_13_call1", *[m.arg(k) for k in range(5)])
 
     def retval(m):
@@ -97,13 +100,19 @@ def test1_17(m, arg=1, call2=True, clobber=()):
         m.at_exit("'test1_17.c'::func17_4", after("func17_4", "test1_17_call2"))
 
 
-def test1_36(m, copied=range(10), offset=0):
+def test1_36(m, copied=range(10), offset=0, result=None):
     """At the call of test1_36_call1 in test1_36_func1, the call's arguments
-    `copied` (0 first) into test1_36_globalVariable1..10, each plus `offset`."""
+    `copied` (0 first) into test1_36_globalVariable1..10, each plus `offset`;
+    result, when given, replaces the call's return value."""
     def snippet(m):
         for k in copied:
             m.write("test1_36_globalVariable%d" % (k + 1), m.arg(k) + offset)
+
+    def returned(m):
+        m.set_reg("eax", result)
     m.at_call_site("test1_36_func1", "test1_36_call1", snippet)
+    if result is not None:
+        m.at_exit("test1_36_call1", returned)
 
 
 INSTRUMENT = {

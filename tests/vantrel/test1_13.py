@@ -8,4 +8,8 @@ calls.run_cases("test1_13", [
      ["Passed test #13 (paramExpr,retExpr,nullExpr)", "All tests passed."]),
     ("no call at the exit", lambda m: calls.test1_13(m, ret_call=False),
      ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "    return value wrong"]),
+    ("third parameter disturbed before the call takes it",
+     lambda m: calls.test1_13(m, disturb=(2, 0)),
+     ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "  parameter 3 is 0, not 133",
+      "    passed param a3 wrong"]),
 ])

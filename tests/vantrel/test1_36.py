@@ -9,6 +9,9 @@ calls.run_cases("test1_36", [
     ("last argument not copied", lambda m: calls.test1_36(m, copied=range(9)),
      ["   for test 36, expecting arg10 value of 10, got 0",
       "**Failed** test #36 (callsite parameter referencing)"]),
+    ("call returns 54", lambda m: calls.test1_36(m, result=54),
+     ["  expecting a value of 55 from test1_36_call1, got 54",
+      "**Failed** test #36 (callsite parameter referencing)"]),
     ("every value one off",
      lambda m: calls.test1_36(m, offset=1),
      ["   for test 36, expecting arg%d value of %d, got %d" % (i, i, i + 1) for i in range(1, 11)]
