@@ -71,7 +71,6 @@ def test1_13(m, ret_call=True, disturb=None):
     """At the entry of test1_13_func1 a call of test1_13_call1 with that
     function's five parameters; at the exit of test1_13_func2 a call of
     test1_13_call2 with its return value (left out with ret_call=False).
-    The null expression that the mutator also inserts does nothing to see.
     disturb=(k, value) overwrites parameter k before the call takes it."""
     def params(m):
         _disturb(m, disturb)
