@@ -88,7 +88,7 @@ class Session:
     control inside gdb."""
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
-                 ctl=None, limits=None):
+                 ctl=None, limits=None, path_len=None):
         self.prog = os.path.abspath(prog)
         self.test = test
         self.mt = mt
@@ -99,6 +99,9 @@ class Session:
         self.limits = limits or {}
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
         self.path = os.path.join(self.sockdir, "s")
+        if path_len is not None:
+            # A socket path of exactly path_len characters.
+            self.path += "x" * (path_len - len(self.path))
         self.listener = None
         self.conn = None
         self.proc = None
@@ -285,10 +288,12 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, signal_fd=True,
-              limits=None):
+              limits=None, path_len=None):
     """Start the mutatee, play script(session) with it, and wait for its end
-    (killed after `timeout` seconds)."""
-    s = Session(prog, test, mt, args, limits=limits)
+    (killed after `timeout` seconds).  limits: resource limits of the
+    mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
+    path."""
+    s = Session(prog, test, mt, args, limits=limits, path_len=path_len)
     start = time.time()
     s.spawn(signal_fd=signal_fd)
     watchdog = threading.Timer(timeout, s.kill)
