@@ -6,19 +6,17 @@ mutatee's `MutatorSocket` through /proc/PID/mem (tail first, first byte
 last), accepts, checks `send_pid` and sends the handshake; a scenario's
 script then plays its records with `recv` and `send`.
 
-The same script runs alone (`run_alone`) or inside gdb (`run_gdb`), when
-the test also needs breakpoints, stepping or watchpoints.  Inside gdb this
-module is gdb's script: gdb attaches to the mutatee, the script runs on a
-thread of its own and talks on the socket while the process runs, and
-`GdbControl.act` has gdb's main thread stop the process (SIGINT, not passed
-on), run a function of the script there (set breakpoints, watchpoints) and
-continue.  Hits are counted per breakpoint and thread; a callback on a
-breakpoint runs on gdb's main thread while the process is stopped there.
-Every wait is bounded and a watchdog kills a mutatee that outlives its
-time."""
+The same script runs alone (`run_alone`) or under the stand-in mutator
+(`run_standin`, inside gdb) when the test also needs breakpoints, stepping
+or watchpoints: gdb attaches to the mutatee, the script runs on a thread of
+its own and talks on the socket while the process runs, and
+`GdbControl.act` has gdb's main thread stop the process (SIGINT, which gdb
+does not pass on), run a function of the script there (set breakpoints,
+watchpoints) and continue.  Hits are counted per breakpoint and thread; a
+breakpoint's callback runs on gdb's main thread while the process is
+stopped there.  Every wait is bounded, and a watchdog kills a mutatee that
+outlives its time."""
 
-import importlib.util
-import json
 import os
 import queue
 import select
@@ -261,20 +259,17 @@ class Session:
 
 class Outcome(mutatee.Result):
     """A mutatee's Result plus what the peer saw: `data` (what the script
-    returned), `error` (the peer's failure, or None), `elapsed` seconds and
-    `debugger` (gdb's own output, inside gdb)."""
+    returned), `error` (the peer's failure, or None) and `elapsed` seconds."""
 
     def __init__(self, status, sig, stdout, stderr, resume, workdir, data=None,
-                 error=None, elapsed=0.0, debugger=""):
+                 error=None, elapsed=0.0):
         mutatee.Result.__init__(self, status, sig, stdout, stderr, None, resume, workdir)
         self.data = data
         self.error = error
         self.elapsed = elapsed
-        self.debugger = debugger
 
     def __repr__(self):
-        return "%s error=%r data=%r debugger=%r" % (
-            mutatee.Result.__repr__(self), self.error, self.data, self.debugger[-1500:])
+        return "%s error=%r data=%r" % (mutatee.Result.__repr__(self), self.error, self.data)
 
 
 def _play(session, script, *extra):
@@ -313,61 +308,28 @@ def run_alone(prog, test, script, mt=None, args=(), timeout=45, signal_fd=True,
 # ---- inside gdb ----
 
 class GdbControl:
-    """gdb's side: attach, breakpoints and watchpoints with hit counts per
-    thread, actions run while the process is stopped, and the end."""
+    """The gdb side of a run, on the stand-in mutator `m` (standin.py):
+    attach, breakpoints and watchpoints that count their hits per thread,
+    and actions of the script run while the process is stopped."""
 
-    def __init__(self, gdb):
-        self.gdb = gdb
+    def __init__(self, m):
+        self.m = m
+        self.gdb = sys.modules["gdb"]
         self.actions = queue.Queue()
         self.hits = {}          # breakpoint number -> {lwp: hits}
-        self.callbacks = {}     # breakpoint number -> fn(ctl)
-        self.due = []           # breakpoint numbers whose callback is due
-        self.exit_code = None
-        self.exit_signal = None
-        self.last_signal = None
-        self.exited = False
-        self.failures = []
+        self.status = None
+        self.sig = None
         self.pid = None
-
-    def command(self, text):
-        return self.gdb.execute(text, to_string=True)
 
     def attach(self, pid):
         self.pid = pid
-        for setting in ("set pagination off", "set confirm off",
-                        "set print thread-events off",
-                        "handle SIGINT stop print nopass"):
-            self.command(setting)
-        self.gdb.events.stop.connect(self._on_stop)
-        self.gdb.events.exited.connect(self._on_exit)
-        self.command("attach %d" % pid)
-        # stepi moves only the stepped thread; continue moves all.
-        self.command("set scheduler-locking step")
-
-    def _on_stop(self, event):
-        if isinstance(event, self.gdb.BreakpointEvent):
-            lwp = self.gdb.selected_thread().ptid[1]
-            for bp in event.breakpoints:
-                per = self.hits.setdefault(bp.number, {})
-                per[lwp] = per.get(lwp, 0) + 1
-                if bp.number in self.callbacks:
-                    self.due.append(bp.number)
-        elif isinstance(event, self.gdb.SignalEvent) and event.stop_signal != "SIGINT":
-            self.last_signal = event.stop_signal
-
-    def _on_exit(self, event):
-        self.exited = True
-        if hasattr(event, "exit_code"):
-            self.exit_code = event.exit_code
-        else:
-            name = self.last_signal or "SIGKILL"
-            self.exit_signal = int(getattr(signal, name, signal.SIGKILL))
+        self.m.attach(pid)
 
     # -- called by the script's thread --
 
     def act(self, fn, timeout=30):
-        """Run fn(ctl) on gdb's main thread while the process is stopped;
-        its result."""
+        """Run fn(ctl) on gdb's main thread while the process is stopped
+        (SIGINT stops it; gdb does not pass it on); fn's result."""
         box = {}
         done = threading.Event()
         self.actions.put((fn, box, done))
@@ -381,35 +343,41 @@ class GdbControl:
             raise PeerError(box["error"])
         return box.get("value")
 
-    # -- gdb's main thread --
-
-    def lwps(self):
-        return sorted(t.ptid[1] for t in self.gdb.selected_inferior().threads())
+    # -- gdb's main thread, inside an action or a callback --
 
     def breakpoint(self, spec, kind="break", callback=None):
-        """Create a breakpoint or watchpoint ("break", "hbreak", "watch",
-        "rwatch", "awatch" with a location); its number."""
-        before = {b.number for b in self.gdb.breakpoints()}
-        self.command("%s %s" % (kind, spec))
-        new = [b for b in self.gdb.breakpoints() if b.number not in before]
-        if len(new) != 1:
-            raise PeerError("%s %s made %d breakpoints" % (kind, spec, len(new)))
-        number = new[0].number
-        self.hits[number] = {}
-        if callback is not None:
-            self.callbacks[number] = callback
-        return number
+        """A breakpoint ("break", "hbreak": spec a location) or watchpoint
+        ("rwatch", "awatch", "watch": spec an expression) whose hits are
+        counted by thread; callback(ctl) runs at each hit.  Its number."""
+        def hit(m):
+            lwp = self.gdb.selected_thread().ptid[1]
+            per = self.hits[m.bp.number]
+            per[lwp] = per.get(lwp, 0) + 1
+            if callback is not None:
+                callback(self)
+            return False        # keep going
+        makers = {"break": self.m.at, "hbreak": self.m.hbreak, "watch": self.m.watch,
+                  "rwatch": self.m.rwatch, "awatch": self.m.awatch}
+        bp = makers[kind](spec, hit)
+        self.hits[bp.number] = {}
+        return bp.number
 
     def delete(self, numbers):
         for n in numbers:
-            self.command("delete %d" % n)
+            self.m.cmd("delete %d" % n)
 
     def read_u32(self, addr):
-        data = self.gdb.selected_inferior().read_memory(addr, 4)
-        return struct.unpack("<I", bytes(data))[0]
+        return struct.unpack("<I", self.m.mem(addr, 4))[0]
 
     def register(self, name):
-        return int(self.gdb.parse_and_eval("$" + name)) & 0xffffffff
+        return self.m.reg(name) & 0xffffffff
+
+    def lwp(self):
+        return self.gdb.selected_thread().ptid[1]
+
+    def stepi(self):
+        """One instruction of the selected thread, the others held."""
+        self.m.stepi()
 
     def function_at(self, pc):
         """Plain name of the function holding pc (no C++ parameters)."""
@@ -422,7 +390,7 @@ class GdbControl:
             block = block.superblock
         if block is not None:
             return block.function.name.split("(")[0]
-        out = self.command("info symbol %#x" % pc)
+        out = self.m.cmd("info symbol %#x" % pc)
         return out.split()[0] if out and not out.startswith("No symbol") else "?"
 
     def _run_actions(self):
@@ -433,119 +401,59 @@ class GdbControl:
                 return
             try:
                 box["value"] = fn(self)
-            except Exception as e:  # reported to the script's thread
+            except Exception as e:  # handed to the script's thread
                 box["error"] = "%s: %s" % (type(e).__name__, e)
             done.set()
 
-    def _run_callbacks(self):
-        due, self.due = self.due, []
-        for number in due:
-            try:
-                self.callbacks[number](self)
-            except Exception as e:
-                self.failures.append("callback of breakpoint %d: %s: %s"
-                                     % (number, type(e).__name__, e))
-
     def loop(self):
-        """Continue the process until it ends, serving actions and
-        callbacks between stops."""
-        while not self.exited:
+        """Continue the process until it ends, serving actions between
+        stops; callbacks run inside the stand-in's continue."""
+        while True:
             self._run_actions()
-            self._run_callbacks()
-            if self.exited:
+            stop = self.m.cont()
+            if stop.kind == "exited":
+                self.status, self.sig = stop.status, stop.sig
                 break
-            try:
-                self.command("continue")
-            except self.gdb.error as e:
-                if not self.exited:
-                    self.failures.append("continue: %s" % e)
-                    if not self.gdb.selected_inferior().pid:
-                        break
-                    time.sleep(0.05)
         self._run_actions()
 
 
-def _gdb_main():
-    import gdb
-    with open(os.environ["PEER_CONFIG"]) as f:
-        cfg = json.load(f)
-    spec = importlib.util.spec_from_file_location("scenario", cfg["scenario"])
-    scenario = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(scenario)
-    script = getattr(scenario, cfg["script"])
-
-    ctl = GdbControl(gdb)
-    s = Session(cfg["prog"], cfg["test"], cfg["mt"], cfg["args"], cwd=cfg["cwd"], ctl=ctl)
+def run_standin(m, prog, test, script, mt=None, args=(), timeout=45):
+    """Start the mutatee, attach the stand-in mutator `m` to it and play
+    script(session, ctl) on a thread of its own while gdb runs the process;
+    the Outcome also holds `hits` ({breakpoint number: {lwp: hits}})."""
+    ctl = GdbControl(m)
+    s = Session(prog, test, mt, args, ctl=ctl)
     start = time.time()
     s.spawn()
     ctl.attach(s.pid)
     played = {}
 
     def play():
+        # The connection stays open until the end: a late send of the
+        # mutatee must not meet a closed socket.
         played["data"], played["error"] = _play(s, script, ctl)
-        # Keep the connection until the end: a late send must not meet a
-        # closed socket.
-    worker = getattr(gdb, "Thread", threading.Thread)(target=play, daemon=True)
+    worker = getattr(ctl.gdb, "Thread", threading.Thread)(target=play, daemon=True)
     worker.start()
-    watchdog = threading.Timer(cfg["timeout"], s.kill)
+    watchdog = threading.Timer(timeout, s.kill)
     watchdog.start()
-    ctl.loop()
-    watchdog.cancel()
+    try:
+        ctl.loop()
+    finally:
+        watchdog.cancel()
     worker.join(5)
-    if worker.is_alive():
-        played.setdefault("error", "the script was still running at the end")
-    stdout, stderr, resume = s.finish_files()
     error = played.get("error")
-    if error is None and ctl.failures:
-        error = "; ".join(ctl.failures)
+    if worker.is_alive() and error is None:
+        error = "the script was still running at the end"
     if s.killed and error is None:
-        error = "the mutatee was still running after %d s" % cfg["timeout"]
-    hits = {str(k): {str(t): n for t, n in v.items()} for k, v in ctl.hits.items()}
-    with open(cfg["out"], "w") as f:
-        json.dump({"status": ctl.exit_code, "sig": ctl.exit_signal, "stdout": stdout,
-                   "stderr": stderr, "resume": resume, "data": played.get("data"),
-                   "error": error, "hits": hits, "elapsed": time.time() - start}, f)
-
-
-def run_gdb(prog, test, scenario, script, mt=None, args=(), timeout=45):
-    """Play scenario's function `script(session, ctl)` with the mutatee
-    under gdb; the Outcome also holds `hits`."""
-    cwd = mutatee.scratch_dir()
-    out = os.path.join(cwd, "peer.json")
-    cfg = {"prog": os.path.abspath(prog), "test": test, "mt": mt, "args": list(args),
-           "scenario": os.path.abspath(scenario), "script": script, "cwd": cwd,
-           "out": out, "timeout": timeout}
-    cfgpath = os.path.join(cwd, "peer-config.json")
-    with open(cfgpath, "w") as f:
-        json.dump(cfg, f)
-    env = dict(os.environ, PEER_CONFIG=cfgpath)
-    start = time.time()
-    try:
-        proc = subprocess.run(["gdb", "-nx", "-batch", "-q", "-x", os.path.abspath(__file__)],
-                              env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                              timeout=timeout + 30)
-        debugger = proc.stdout.decode(errors="replace")
-    except subprocess.TimeoutExpired as e:
-        debugger = (e.stdout or b"").decode(errors="replace") + "\ngdb timed out"
-    if not os.path.exists(out):
-        return Outcome(None, None, "", "", None, cwd, None,
-                       "gdb left no result", time.time() - start, debugger)
-    with open(out) as f:
-        r = json.load(f)
-    o = Outcome(r["status"], r["sig"], r["stdout"], r["stderr"], r["resume"], cwd,
-                r["data"], r["error"], r["elapsed"], debugger)
-    o.hits = {int(k): {int(t): n for t, n in v.items()} for k, v in r["hits"].items()}
+        error = "the mutatee was still running after %d s" % timeout
+    live = {b.number for b in ctl.gdb.breakpoints()}
+    ctl.delete(n for n in ctl.hits if n in live)
+    stdout, stderr, resume = s.finish_files()
+    o = Outcome(ctl.status, ctl.sig, stdout, stderr, resume, s.cwd, played.get("data"),
+                error, time.time() - start)
+    o.hits = ctl.hits
+    o.pid = s.pid
     return o
-
-
-if __name__ == "__main__" and os.environ.get("PEER_CONFIG"):
-    try:
-        import gdb  # noqa: F401
-    except ImportError:
-        gdb = None
-    if gdb is not None:
-        _gdb_main()
 
 
 # ---- helpers of the scenarios ----
@@ -578,3 +486,15 @@ def expect_fail(checks, outcome, test, lines, what, status=255):
                  outcome.stdout)
     if status == 255:
         checks.equal(outcome.resume, [test, "0"], what + ": resume log")
+
+
+def standin_runs(m, checks, test, script, mts):
+    """Play script under the stand-in once per "-mt" count; each run must
+    pass.  Yields (label, outcome) for the runs that brought the script's
+    data back."""
+    for mt in mts:
+        what = "-mt %d" % mt
+        o = run_standin(m, m.program, test, script, mt=mt)
+        expect_pass(checks, o, test, what)
+        if checks.check(o.data is not None, what + ": peer data", o):
+            yield mt, what, o
