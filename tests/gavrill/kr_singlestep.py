@@ -3,7 +3,8 @@ address the mutatee sends) and, each time a thread arrives there, steps
 that thread alone through it, instruction by instruction, until it returns.
 Every thread, the initial one included, must enter func1 to func5 in order,
 each at the address the mutatee sent for it; the mutatee sends its last
-sync record after the join and passes."""
+sync record after the join and passes.  A wrong sum in one thread fails
+the test, after that last record."""
 import mutatee
 import peer
 import standin
@@ -41,6 +42,23 @@ def play(s, ctl):
     return {"addrs": addrs, "walks": walks}
 
 
+def play_wrong(s, ctl):
+    """The first call of func5 gets its argument one too high: that thread
+    computes 106.  The mutatee still sends its last sync record."""
+    s.connect()
+    addrs = s.recv_addrs(6)
+
+    def spoil(g, done=[]):
+        if not done:
+            done.append(g.lwp())
+            esp = g.register("esp")
+            g.write_u32(esp + 4, g.arg(0) + 1)
+    ctl.act(lambda g: g.breakpoint("*%#x" % addrs[5], callback=spoil))
+    s.send_sync()
+    s.recv("syncloc")
+    return {"last_sync": True}
+
+
 def session(m):
     c = mutatee.Checks()
     names = [("run_all_funcs", "_Z13run_all_funcsv")] + \
@@ -50,12 +68,19 @@ def session(m):
     for mt, what, o in peer.standin_runs(m, c, "kr_singlestep", play, (0, 3)):
         c.equal(o.data["addrs"], want, what + ": run_all_funcs, then func1 to func5")
         walks = o.data["walks"]
-        c.equal(sorted(set(w["lwp"] for w in walks)) == sorted(w["lwp"] for w in walks)
-                and len(walks), mt + 1, what + ": threads stepped, each once")
-        c.check(o.pid in [w["lwp"] for w in walks], what + ": initial thread stepped")
+        lwps = [w["lwp"] for w in walks]
+        c.equal(len(walks), mt + 1, what + ": threads stepped")
+        c.equal(len(set(lwps)), len(lwps), what + ": each thread stepped once")
+        c.check(o.pid in lwps, what + ": initial thread stepped")
         for w in walks:
             entered = [(n, pc) for n, pc in w["seq"] if n.startswith("func")]
             c.equal(entered, entries, what + ": functions entered by thread %d" % w["lwp"])
+
+    o = peer.run_standin(m, m.program, "kr_singlestep", play_wrong, mt=3)
+    c.equal(o.error, None, "wrong result: peer failure")
+    c.equal(o.data, {"last_sync": True}, "wrong result: the last sync record still came")
+    peer.expect_fail(c, o, "kr_singlestep", ["Computation failed\n"], "wrong result in one thread")
+    c.equal(o.stderr.count("Computation failed"), 1, "wrong result: one thread failed")
     c.done()
 
 

@@ -369,8 +369,19 @@ class GdbControl:
     def read_u32(self, addr):
         return struct.unpack("<I", self.m.mem(addr, 4))[0]
 
+    def write_u32(self, addr, value):
+        self.m.poke(addr, struct.pack("<I", value & 0xffffffff))
+
     def register(self, name):
         return self.m.reg(name) & 0xffffffff
+
+    def arg(self, k):
+        """Int argument k at a function's first instruction."""
+        return self.read_u32(self.register("esp") + 4 * (k + 1))
+
+    def leave(self):
+        """Return from the function at once (at its first instruction)."""
+        self.m.cmd("return")
 
     def lwp(self):
         return self.gdb.selected_thread().ptid[1]
@@ -446,8 +457,8 @@ def run_standin(m, prog, test, script, mt=None, args=(), timeout=45):
         error = "the script was still running at the end"
     if s.killed and error is None:
         error = "the mutatee was still running after %d s" % timeout
-    live = {b.number for b in ctl.gdb.breakpoints()}
-    ctl.delete(n for n in ctl.hits if n in live)
+    for bp in ctl.gdb.breakpoints():     # the next run starts without them
+        bp.delete()
     stdout, stderr, resume = s.finish_files()
     o = Outcome(ctl.status, ctl.sig, stdout, stderr, resume, s.cwd, played.get("data"),
                 error, time.time() - start)
