@@ -88,7 +88,8 @@ static void pre_op(int myid)
         if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) != 0) {
             output->log(STDERR, "Failed to receive sync message\n");
             had_error = 1;
-        } else if (sync_msg.code != CODE_SYNCLOC) {
+        }
+        if (sync_msg.code != CODE_SYNCLOC) {
             output->log(STDERR, "Received unexpected non-sync message\n");
             had_error = 1;
         }
