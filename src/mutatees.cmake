@@ -1,6 +1,12 @@
 # The deliverables: each names its test units, its builds and what it links.
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
+# The basic group mutatee; its rows stand in the group's fixed order.
+mutatee(vantrel_group_test GROUP
+  UNITS src/vantrel/test1_3.c src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_9.c
+        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_36.c src/vantrel/test1_17.c
+  BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
 # Process-control mutatees: each links the tool unit that connects it to the
 # mutator and starts its worker threads.
 set(GAVRILL_TOOLS src/gavrill/quenby_mutatee_tools.c)
