@@ -28,6 +28,7 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mutatee  # noqa: E402
@@ -108,19 +109,13 @@ class Session:
 
     # ---- start-up ----
 
-    def spawn(self, signal_fd=True):
-        """Start the mutatee; with signal_fd its ready byte comes on a pipe."""
+    def spawn(self):
+        """Start the mutatee; its ready byte comes on a pipe."""
         self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.listener.bind(self.path)
         self.listener.listen(1)
-        argv = [self.prog]
-        fds = ()
-        w = None
-        if signal_fd:
-            self.ready_r, w = os.pipe()
-            argv += ["-signal_fd", str(w)]
-            fds = (w,)
-        argv += mutatee_args(self.test, self.mt, self.args)
+        self.ready_r, w = os.pipe()
+        argv = [self.prog, "-signal_fd", str(w)] + mutatee_args(self.test, self.mt, self.args)
         self.out = open(os.path.join(self.cwd, "peer.stdout"), "wb")
         self.err = open(os.path.join(self.cwd, "peer.stderr"), "wb")
         limits = self.limits
@@ -131,10 +126,9 @@ class Session:
                 resource.setrlimit(getattr(resource, res), (value, value))
 
         self.proc = subprocess.Popen(argv, cwd=self.cwd, stdin=subprocess.DEVNULL,
-                                     stdout=self.out, stderr=self.err, pass_fds=fds,
+                                     stdout=self.out, stderr=self.err, pass_fds=(w,),
                                      preexec_fn=preexec if limits else None)
-        if w is not None:
-            os.close(w)
+        os.close(w)
         self.pid = self.proc.pid
         return self.pid
 
@@ -242,6 +236,7 @@ class Session:
     def finish_files(self):
         self.close()
         self.listener.close()
+        os.close(self.ready_r)
         for f in (self.out, self.err):
             f.close()
         try:
@@ -278,19 +273,19 @@ def _play(session, script, *extra):
         return script(session, *extra), None
     except PeerError as e:
         return None, str(e)
-    except (OSError, struct.error) as e:
-        return None, "%s: %s" % (type(e).__name__, e)
+    except Exception:
+        return None, traceback.format_exc()
 
 
-def run_alone(prog, test, script, mt=None, args=(), timeout=45, signal_fd=True,
-              limits=None, path_len=None):
+def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
+              path_len=None):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
     path."""
     s = Session(prog, test, mt, args, limits=limits, path_len=path_len)
     start = time.time()
-    s.spawn(signal_fd=signal_fd)
+    s.spawn()
     watchdog = threading.Timer(timeout, s.kill)
     watchdog.start()
     data, error = _play(s, script)
