@@ -78,35 +78,35 @@ void test1_7_func1(void)
         "Zorvan_lt", "Zorvan_eq", "Zorvan_gt", "Zorvan_le",
         "Zorvan_ne", "Zorvan_ge", "Zorvan_and", "Zorvan_or"
     };
-    /* In pair order: true result, false result. */
-    const int plain[16] = {
-        test1_7_globalVariable1, test1_7_globalVariable2,
-        test1_7_globalVariable3, test1_7_globalVariable4,
-        test1_7_globalVariable5, test1_7_globalVariable6,
-        test1_7_globalVariable7, test1_7_globalVariable8,
-        test1_7_globalVariable9, test1_7_globalVariable10,
-        test1_7_globalVariable11, test1_7_globalVariable12,
-        test1_7_globalVariable13, test1_7_globalVariable14,
-        test1_7_globalVariable15, test1_7_globalVariable16
+    /* In pair order: true result, false result; read after the call. */
+    int *const plain[16] = {
+        &test1_7_globalVariable1, &test1_7_globalVariable2,
+        &test1_7_globalVariable3, &test1_7_globalVariable4,
+        &test1_7_globalVariable5, &test1_7_globalVariable6,
+        &test1_7_globalVariable7, &test1_7_globalVariable8,
+        &test1_7_globalVariable9, &test1_7_globalVariable10,
+        &test1_7_globalVariable11, &test1_7_globalVariable12,
+        &test1_7_globalVariable13, &test1_7_globalVariable14,
+        &test1_7_globalVariable15, &test1_7_globalVariable16
     };
-    const int suffixed[16] = {
-        test1_7_globalVariable1a, test1_7_globalVariable2a,
-        test1_7_globalVariable3a, test1_7_globalVariable4a,
-        test1_7_globalVariable5a, test1_7_globalVariable6a,
-        test1_7_globalVariable7a, test1_7_globalVariable8a,
-        test1_7_globalVariable9a, test1_7_globalVariable10a,
-        test1_7_globalVariable11a, test1_7_globalVariable12a,
-        test1_7_globalVariable13a, test1_7_globalVariable14a,
-        test1_7_globalVariable15a, test1_7_globalVariable16a
+    int *const suffixed[16] = {
+        &test1_7_globalVariable1a, &test1_7_globalVariable2a,
+        &test1_7_globalVariable3a, &test1_7_globalVariable4a,
+        &test1_7_globalVariable5a, &test1_7_globalVariable6a,
+        &test1_7_globalVariable7a, &test1_7_globalVariable8a,
+        &test1_7_globalVariable9a, &test1_7_globalVariable10a,
+        &test1_7_globalVariable11a, &test1_7_globalVariable12a,
+        &test1_7_globalVariable13a, &test1_7_globalVariable14a,
+        &test1_7_globalVariable15a, &test1_7_globalVariable16a
     };
     int k, all = 1;
 
     test1_7_func2();
 
     for (k = 0; k < 8; k++) {
-        if (plain[2 * k] != 72 || plain[2 * k + 1] != 71)
+        if (*plain[2 * k] != 72 || *plain[2 * k + 1] != 71)
             all = 0;
-        if (suffixed[2 * k] != 74 || suffixed[2 * k + 1] != 73)
+        if (*suffixed[2 * k] != 74 || *suffixed[2 * k + 1] != 73)
             all = 0;
     }
     if (all) {
@@ -116,9 +116,9 @@ void test1_7_func1(void)
     }
     logerror("**Failed** test #7 (relational operators)\n");
     for (k = 0; k < 8; k++)
-        fail7Print(plain[2 * k], plain[2 * k + 1], ops[k]);
+        fail7Print(*plain[2 * k], *plain[2 * k + 1], ops[k]);
     for (k = 0; k < 8; k++)
-        fail7aPrint(suffixed[2 * k], suffixed[2 * k + 1], ops[k]);
+        fail7aPrint(*suffixed[2 * k], *suffixed[2 * k + 1], ops[k]);
     passed = 0;
 }
 
