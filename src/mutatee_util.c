@@ -41,6 +41,25 @@ static int stdout_fd = 1;
 
 static volatile uint64_t eventCounter = 0;
 
+/* Driver records live for the whole run, also after "-dboutput" puts a new
+   one in place of the active one: each keeps a link to the one made before. */
+struct driver_record {
+    output_t ops;
+    struct driver_record *earlier;
+};
+static struct driver_record *drivers = NULL;
+
+static output_t *new_driver(void)
+{
+    struct driver_record *r = (struct driver_record *)malloc(sizeof(struct driver_record));
+
+    if (r == NULL)
+        return NULL;
+    r->earlier = drivers;
+    drivers = r;
+    return &r->ops;
+}
+
 static char **stream_slot(output_stream_t stream)
 {
     switch (stream) {
@@ -257,7 +276,7 @@ void warningSetTestName(const char *testname)
 
 void initOutputDriver(void)
 {
-    output = (output_t *)malloc(sizeof(output_t));
+    output = new_driver();
     if (output == NULL) {
         layer_fault("Error allocating output driver object\n");
         abort();
@@ -271,7 +290,7 @@ void initOutputDriver(void)
 
 void initDatabaseOutputDriver(void)
 {
-    output_t *db = (output_t *)malloc(sizeof(output_t));
+    output_t *db = new_driver();
     if (db == NULL) {
         layer_fault("Out of memory allocating output object\n");
         exit(255);

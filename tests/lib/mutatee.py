@@ -57,6 +57,31 @@ def read_lines(path):
         return f.read().splitlines()
 
 
+def command(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False):
+    """The argument vector of a run as `run` makes it, with the paths of its
+    log and resume log: (argv, cwd, logpath, resumepath)."""
+    prog = os.path.abspath(prog)
+    cwd = cwd or scratch_dir()
+    argv = [argv0 or prog]
+    logpath = os.path.join(cwd, "mutatee.log") if log else None
+    resumepath = os.path.join(cwd, "resume.log" if resumelog else "mutatee_resumelog")
+    if log:
+        argv += ["-log", logpath]
+    if resumelog:
+        argv += ["-resumelog", resumepath]
+    return argv + list(args), cwd, logpath, resumepath
+
+
+def collect(status, sig, stdout, stderr, logpath, resumepath, cwd):
+    """The Result of a finished run: the log file's text (when the run had
+    one of its own) and the resume-log lines are read here."""
+    logtext = None
+    if logpath and os.path.exists(logpath):
+        with open(logpath, errors="replace") as f:
+            logtext = f.read()
+    return Result(status, sig, stdout, stderr, logtext, read_lines(resumepath), cwd)
+
+
 def run(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False,
         timeout=60, env=None, stdin=subprocess.DEVNULL, pass_fds=()):
     """Run `prog` with `args` and wait for it.
@@ -66,27 +91,13 @@ def run(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False,
     "-log <cwd>/mutatee.log" in front of the arguments and collects that
     file; resumelog=True adds "-resumelog <cwd>/resume.log" (else the
     default "mutatee_resumelog" in cwd is read)."""
-    prog = os.path.abspath(prog)
-    cwd = cwd or scratch_dir()
-    argv = [argv0 or prog]
-    logpath = os.path.join(cwd, "mutatee.log")
-    resumepath = os.path.join(cwd, "resume.log" if resumelog else "mutatee_resumelog")
-    if log:
-        argv += ["-log", logpath]
-    if resumelog:
-        argv += ["-resumelog", resumepath]
-    argv += list(args)
-    proc = subprocess.run(argv, executable=prog, cwd=cwd, env=env, stdin=stdin,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    argv, cwd, logpath, resumepath = command(prog, args, argv0, cwd, log, resumelog)
+    proc = subprocess.run(argv, executable=os.path.abspath(prog), cwd=cwd, env=env,
+                          stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=timeout, pass_fds=pass_fds)
     status, sig = (proc.returncode, None) if proc.returncode >= 0 else (None, -proc.returncode)
-    logtext = None
-    if log and os.path.exists(logpath):
-        with open(logpath, errors="replace") as f:
-            logtext = f.read()
-    return Result(status, sig, proc.stdout.decode(errors="replace"),
-                  proc.stderr.decode(errors="replace"), logtext,
-                  read_lines(resumepath), cwd)
+    return collect(status, sig, proc.stdout.decode(errors="replace"),
+                   proc.stderr.decode(errors="replace"), logpath, resumepath, cwd)
 
 
 class Checks:

@@ -1,0 +1,641 @@
+"""The stand-in mutator: plays the mutator's half of a test with gdb.
+
+A scenario script ends with `standin.scenario(session)`.  Run by plain
+python3 as `python3 script.py <program> [args...]`, it re-runs itself inside
+`gdb -batch` under a watchdog (`timeout`, default 60 s: the mutatee and gdb
+are killed and the test fails); inside gdb it calls `session(m)` with a
+`Standin` for the program.  Exit status: 0 pass, 1 fail, 77 skip (what
+`Checks.done()` / `skip()` of mutatee.py exit with; a session that returns
+normally passes).  On failure the tails of the mutatee's log, stdout,
+stderr and of gdb's transcript are printed.
+
+    m.program, m.argv              program path and the script's further args
+    m.start(*args, argv0=, cwd=, env=, log=, resumelog=)
+                                   run under gdb, stopped at main's first
+                                   instruction (options as mutatee.run)
+    m.spawn(*args, ..., pass_fds=) start outside gdb: a Popen (attach later)
+    m.attach(pid)                  attach; the process is stopped after it
+    m.pid                          process id of the selected inferior
+    m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
+    m.at_entry(f, cb)              callback at f's first instruction
+    m.at_exit(f, cb)               ... at each `ret` of f
+    m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
+    m.at_address(addr, cb), m.at(spec, cb), m.hbreak(spec, cb)
+    m.watch/awatch/rwatch(expr, cb)     watchpoints
+    m.catch("fork"|"vfork"|"exec", cb)  catchpoints
+    m.replace(f, g), m.skip(f)     run g instead of f (int result) / return at once
+    m.replace_call(caller, callee, g=None)  the call sites call g, or nothing
+    m.call(f, *args)               inferior call; a signal in it raises CallFailed
+    m.read(expr), m.write(lvalue, value)  value: a number or a gdb expression
+    m.arg(k)                       int argument k (0 first) at an entry, exit
+                                   or call-site stop
+    m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
+    m.addr(name)
+    m.threads(), m.thread(t)       threads of the inferior; select one
+    m.threads_selected()           number of the selected thread
+    m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
+    m.follow(mode="parent", detach=True)    fork following
+    m.cont()                       continue until a stop for the session:
+                                   a breakpoint without callback (or whose
+                                   callback returned True), a signal, an exit
+                                   -> Stop(kind, signal, breakpoints, status, sig)
+    m.finish()                     continue to the end (self-stops continued)
+                                   -> mutatee.Result + .stops, .exits
+    m.cmd(text)                    any gdb command; its output
+A callback gets the Standin; `m.bp` is the breakpoint that hit.  File-static
+names are written "'file.c'::name".
+"""
+
+import json
+import os
+import re
+import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+if __name__ == "__main__" and sys.argv[1:2] == ["--exec-as"]:
+    # Exec wrapper of `m.start`: run the program in the chosen working
+    # directory with the chosen argv[0].
+    os.chdir(sys.argv[3])
+    os.execv(sys.argv[4], [sys.argv[2]] + sys.argv[5:])
+
+import mutatee
+
+try:
+    import gdb
+except ImportError:
+    gdb = None
+
+LIBDIR = os.path.dirname(os.path.abspath(__file__))
+
+
+class StandinError(Exception):
+    """The stand-in could not do what the session asked."""
+
+
+class CallFailed(StandinError):
+    """An inferior call did not complete (a signal, a breakpoint inside it)."""
+
+
+class Stop:
+    """Why `cont` or a step returned: kind is "breakpoint", "signal",
+    "stopped" (a step ended) or "exited" (then status/sig hold the end)."""
+
+    def __init__(self, kind, signal=None, breakpoints=(), status=None, sig=None):
+        self.kind = kind
+        self.signal = signal
+        self.breakpoints = list(breakpoints)
+        self.status = status
+        self.sig = sig
+
+    def __repr__(self):
+        return "Stop(%s, signal=%r, bps=%r, status=%r, sig=%r)" % (
+            self.kind, self.signal, [b.number for b in self.breakpoints], self.status, self.sig)
+
+
+def _pyvalue(v):
+    code = v.type.strip_typedefs().code
+    if code == gdb.TYPE_CODE_VOID:
+        return None
+    if code == gdb.TYPE_CODE_FLT:
+        return float(v)
+    if code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_ENUM, gdb.TYPE_CODE_BOOL,
+                gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_PTR):
+        return int(v)
+    return v
+
+
+def _literal(value):
+    return str(value) if isinstance(value, (int, float)) else value
+
+
+_LINE = re.compile(r"^\s*(?:=>)?\s*(0x[0-9a-f]+)(?:\s*<[^>]*>)?:\s*(\S+)\s*(.*)$")
+_TARGET = re.compile(r"^(0x[0-9a-f]+)(?:\s*<([^>]*)>)?")
+
+
+class Standin:
+    """The stand-in mutator for one session (see the module's docstring)."""
+
+    def __init__(self, program, argv=()):
+        self.program = os.path.abspath(program) if program else None
+        self.argv = list(argv)
+        self.bp = None
+        self.spawned = []
+        self.exits = {}
+        self._callbacks = {}
+        self._argbase = {}
+        self._event = None
+        self._pids = {}
+        self._run = None
+        self._transcript = []
+        self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
+        gdb.events.stop.connect(self._on_stop)
+        gdb.events.exited.connect(self._on_exit)
+        gdb.events.new_thread.connect(self._note_pids)
+        for setting in ("pagination off", "confirm off", "width 0", "height 0",
+                        "breakpoint pending off", "unwindonsignal on",
+                        "print asm-demangle on", "startup-with-shell on"):
+            self.cmd("set " + setting)
+        # A self-stop is the mutator's cue: stop there, continue without it.
+        self.cmd("handle SIGSTOP stop print nopass")
+
+    # -- gdb plumbing ---------------------------------------------------
+    def cmd(self, text):
+        """Run one gdb command; its output (also kept for the failure report)."""
+        try:
+            out = gdb.execute(text, to_string=True)
+        except gdb.error as e:
+            self._transcript.append("(gdb) %s\n%s\n" % (text, e))
+            raise StandinError("gdb: %s: %s" % (text, e))
+        self._transcript.append("(gdb) %s\n%s" % (text, out))
+        return out
+
+    def _note_pids(self, ev=None):
+        for inf in gdb.inferiors():
+            if inf.pid:
+                self._pids[inf.num] = inf.pid
+
+    def _on_stop(self, ev):
+        self._event = ev
+        self._note_pids()
+
+    def _on_exit(self, ev):
+        code = getattr(ev, "exit_code", None)
+        sig = None
+        if code is None:
+            try:
+                sig = int(gdb.parse_and_eval("$_exitsignal"))
+            except (gdb.error, TypeError):
+                pass
+        pid = self._pids.get(ev.inferior.num)
+        self.exits[pid] = (code, sig)
+        self._event = ev
+
+    def _resume(self, command):
+        """Resume with `command`; the Stop that ended it."""
+        self._event = None
+        self.bp = None
+        self.cmd(command)
+        ev = self._event
+        if isinstance(ev, gdb.ExitedEvent):
+            status, sig = self.exits[self._pids.get(ev.inferior.num)]
+            return Stop("exited", status=status, sig=sig)
+        if isinstance(ev, gdb.BreakpointEvent):
+            return Stop("breakpoint", breakpoints=ev.breakpoints)
+        if isinstance(ev, gdb.SignalEvent):
+            return Stop("signal", signal=ev.stop_signal)
+        return Stop("stopped")
+
+    def _live(self):
+        return [i for i in gdb.inferiors() if i.pid]
+
+    # -- starting and attaching ----------------------------------------
+    def _command(self, args, argv0, cwd, log, resumelog):
+        """A new run: gdb back on inferior 1 alone, nothing recorded yet."""
+        argv, cwd, logpath, resumepath = mutatee.command(
+            self.program, args, argv0, cwd, log, resumelog)
+        self._run = (cwd, logpath, resumepath)
+        self.cmd("inferior 1")
+        others = [i.num for i in gdb.inferiors() if i.num != 1 and not i.pid]
+        if others:
+            self.cmd("remove-inferiors " + " ".join(map(str, others)))
+        self.exits = {}
+        self._pids = {}
+        return argv, cwd
+
+    def _out(self, name):
+        return os.path.join(self._capture, name)
+
+    def start(self, *args, argv0=None, cwd=None, env=None, log=False, resumelog=False):
+        """Run the program under gdb; stopped at the first instruction of main."""
+        argv, cwd = self._command(args, argv0, cwd, log, resumelog)
+        self.cmd("file " + self.program)
+        for name in ("LINES", "COLUMNS"):
+            self.cmd("unset environment " + name)
+        for name, value in (env or {}).items():
+            self.cmd("unset environment %s" % name if value is None
+                     else "set environment %s=%s" % (name, value))
+        self.cmd("set exec-wrapper " + " ".join(shlex.quote(a) for a in (
+            os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
+            "--exec-as", argv[0], cwd)))
+        self.cmd("set args %s < /dev/null > %s 2> %s" % (
+            " ".join(shlex.quote(a) for a in argv[1:]),
+            shlex.quote(self._out("stdout")), shlex.quote(self._out("stderr"))))
+        self.cmd("tbreak *%d" % self.addr("main"))
+        stop = self._resume("run")
+        if stop.kind != "breakpoint":
+            raise StandinError("the program did not reach main: %r" % stop)
+        return stop
+
+    def spawn(self, *args, argv0=None, cwd=None, env=None, log=False, resumelog=False,
+              pass_fds=()):
+        """Start the program outside gdb (to attach to it); a Popen."""
+        argv, cwd = self._command(args, argv0, cwd, log, resumelog)
+        with open(self._out("stdout"), "wb") as out, open(self._out("stderr"), "wb") as err:
+            proc = subprocess.Popen(argv, executable=self.program, cwd=cwd, env=env,
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                    pass_fds=pass_fds)
+        self.spawned.append(proc)
+        return proc
+
+    def attach(self, pid):
+        """Attach to a running process; it is stopped afterwards."""
+        if self.program:
+            self.cmd("file " + self.program)
+        self.cmd("attach %d" % pid)
+        self._pids[gdb.selected_inferior().num] = pid
+
+    @property
+    def pid(self):
+        """Process id of the selected inferior (0 when it has none)."""
+        return gdb.selected_inferior().pid
+
+    def interrupt(self, after, pid=None):
+        """Send SIGINT to the process (default: the selected one) after
+        `after` seconds, so that a `cont` into a spin comes back."""
+        subprocess.Popen(["sh", "-c", "sleep %s; kill -INT %d" % (after, pid or self.pid)])
+
+    # -- continuing --------------------------------------------------------
+    def cont(self):
+        """Continue, running callbacks, until a stop for the session."""
+        while True:
+            stop = self._resume("continue")
+            if stop.kind != "breakpoint":
+                return stop
+            if self._run_callbacks(stop.breakpoints):
+                return stop
+
+    def _run_callbacks(self, bps):
+        """Run the callbacks of the breakpoints that hit; True to stop."""
+        stop = False
+        for bp in bps:
+            cb = self._callbacks.get(bp.number)
+            self.bp = bp
+            if cb is None or cb(self):
+                stop = True
+        self.bp = None
+        return stop
+
+    def finish(self):
+        """Continue to the end of every inferior; the Result of the process
+        started or attached (with .stops, the self-stops continued, and
+        .exits, (status, sig) by pid of every process that ended)."""
+        stops = 0
+        while self._live():
+            if not gdb.selected_inferior().pid:
+                self.cmd("inferior %d" % self._live()[0].num)
+            stop = self.cont()
+            if stop.kind == "signal" and stop.signal == "SIGSTOP":
+                stops += 1
+        for proc in self.spawned:
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+        status, sig = self.exits.get(self._pids.get(1), (None, None))
+        if status is None and sig is None and self.spawned:
+            # Started outside gdb and never attached: its parent's view.
+            code = self.spawned[-1].returncode
+            if code is not None:
+                status, sig = (code, None) if code >= 0 else (None, -code)
+        r = self.result(status, sig)
+        r.stops = stops
+        r.exits = dict(self.exits)
+        return r
+
+    def result(self, status=None, sig=None):
+        """A mutatee.Result of what the run has left so far."""
+        cwd, logpath, resumepath = self._run or (os.getcwd(), None, None)
+        texts = []
+        for name in ("stdout", "stderr"):
+            path = self._out(name)
+            with open(path, "a+", errors="replace") as f:
+                f.seek(0)
+                texts.append(f.read())
+        return mutatee.collect(status, sig, texts[0], texts[1], logpath,
+                               resumepath or os.path.join(cwd, "mutatee_resumelog"), cwd)
+
+    # -- places ------------------------------------------------------------
+    def addr(self, name):
+        """Address of a function or variable."""
+        try:
+            v = gdb.parse_and_eval(name)
+            if v.type.strip_typedefs().code == gdb.TYPE_CODE_FUNC:
+                return int(v.address)
+            return int(v.address)
+        except gdb.error as e:
+            raise StandinError("no symbol %s: %s" % (name, e))
+
+    def _instructions(self, func):
+        """(address, mnemonic, operands) of every instruction of func."""
+        out = self.cmd("disassemble %d" % self.addr(func))
+        rows = []
+        for line in out.splitlines():
+            m = _LINE.match(line)
+            if m:
+                rows.append((int(m.group(1), 16), m.group(2), m.group(3)))
+        return rows
+
+    def _call_sites(self, caller, callee):
+        """(address, next address) of each direct call of callee in caller."""
+        try:
+            target = self.addr(callee)
+        except StandinError:
+            target = None
+        rows = self._instructions(caller)
+        sites = []
+        for i, (address, mnemonic, operands) in enumerate(rows[:-1]):
+            m = _TARGET.match(operands)
+            if not mnemonic.startswith("call") or not m:
+                continue
+            name = re.split(r"[@+(]", m.group(2) or "")[0]
+            if int(m.group(1), 16) == target or name == callee:
+                sites.append((address, rows[i + 1][0]))
+        return sites
+
+    def at(self, spec, callback=None, argbase=4, **kw):
+        """A breakpoint at a gdb location (extra keywords go to
+        gdb.Breakpoint); callback None stops `cont` there."""
+        bp = gdb.Breakpoint(spec, **kw)
+        self._callbacks[bp.number] = callback
+        self._argbase[bp.number] = argbase
+        return bp
+
+    def at_address(self, address, callback=None, argbase=4):
+        return self.at("*%d" % address, callback, argbase)
+
+    def at_entry(self, func, callback=None):
+        return self.at_address(self.addr(func), callback)
+
+    def at_exit(self, func, callback=None):
+        rets = [a for a, mnemonic, _ in self._instructions(func) if "ret" in mnemonic]
+        if not rets:
+            raise StandinError("no ret in %s" % func)
+        return [self.at_address(a, callback) for a in rets]
+
+    def at_call_site(self, caller, callee, callback=None):
+        sites = self._call_sites(caller, callee)
+        if not sites:
+            raise StandinError("no call of %s in %s" % (callee, caller))
+        return [self.at_address(a, callback, argbase=0) for a, _ in sites]
+
+    def hbreak(self, spec, callback=None):
+        self.cmd("hbreak " + spec)
+        bp = gdb.breakpoints()[-1]
+        self._callbacks[bp.number] = callback
+        self._argbase[bp.number] = 4
+        return bp
+
+    def _watch(self, expr, callback, wp_class):
+        return self.at(expr, callback, type=gdb.BP_WATCHPOINT, wp_class=wp_class)
+
+    def watch(self, expr, callback=None):
+        return self._watch(expr, callback, gdb.WP_WRITE)
+
+    def rwatch(self, expr, callback=None):
+        return self._watch(expr, callback, gdb.WP_READ)
+
+    def awatch(self, expr, callback=None):
+        return self._watch(expr, callback, gdb.WP_ACCESS)
+
+    def catch(self, kind, callback=None):
+        self.cmd("catch " + kind)
+        bp = gdb.breakpoints()[-1]
+        self._callbacks[bp.number] = callback
+        return bp
+
+    def follow(self, mode="parent", detach=True):
+        self.cmd("set follow-fork-mode " + mode)
+        self.cmd("set detach-on-fork " + ("on" if detach else "off"))
+        self.cmd("set schedule-multiple " + ("off" if detach else "on"))
+
+    # -- doing things at a stop ------------------------------------------
+    def call(self, func, *args):
+        """Call func(args) in the inferior (func may be a whole expression
+        when no args are given); its result as a Python value.  The
+        session's breakpoints are off while the call runs."""
+        held = [b for b in gdb.breakpoints() if b.enabled]
+        for b in held:
+            b.enabled = False
+        try:
+            if args:
+                v = gdb.parse_and_eval(func)(*[gdb.Value(a) for a in args])
+            else:
+                v = gdb.parse_and_eval(func if "(" in func else func + "()")
+            return _pyvalue(v)
+        except gdb.error as e:
+            self._transcript.append("call %s%r failed: %s\n" % (func, args, e))
+            raise CallFailed("call %s%r did not complete: %s" % (func, args, e))
+        finally:
+            for b in held:
+                b.enabled = True
+
+    def read(self, expr):
+        try:
+            return _pyvalue(gdb.parse_and_eval(expr))
+        except gdb.error as e:
+            raise StandinError("read %s: %s" % (expr, e))
+
+    def write(self, lvalue, value):
+        self.cmd("set var %s = %s" % (lvalue, _literal(value)))
+
+    def reg(self, name):
+        return int(gdb.parse_and_eval("$" + name)) & 0xffffffff
+
+    def set_reg(self, name, value):
+        self.cmd("set var $%s = %d" % (name, value))
+
+    def mem(self, address, n):
+        return bytes(gdb.selected_inferior().read_memory(address, n))
+
+    def poke(self, address, data):
+        gdb.selected_inferior().write_memory(address, bytes(data))
+
+    def arg(self, k):
+        """Int argument k of the call at hand: at a call site the arguments
+        start at the stack pointer, at an entry or a ret one word above."""
+        base = self._argbase.get(self.bp.number, 4) if self.bp else 4
+        return int.from_bytes(self.mem(self.reg("esp") + base + 4 * k, 4), "little",
+                              signed=True)
+
+    def _return(self, value=None):
+        """Leave the function at its first instruction: pop the return address."""
+        esp = self.reg("esp")
+        if value is not None:
+            self.set_reg("eax", value & 0xffffffff)
+        self.set_reg("eip", int.from_bytes(self.mem(esp, 4), "little"))
+        self.set_reg("esp", esp + 4)
+
+    def _params(self, func):
+        t = gdb.parse_and_eval(func).type.strip_typedefs()
+        return len(t.fields()) if t.code == gdb.TYPE_CODE_FUNC else 0
+
+    def _call_with_args(self, g):
+        result = self.call(g, *[self.arg(k) for k in range(self._params(g))])
+        return None if result is None else int(result)
+
+    def replace(self, func, g):
+        """Every call of func runs g with func's int arguments instead."""
+        return self.at_entry(func, lambda m: m._return(m._call_with_args(g)))
+
+    def skip(self, func):
+        """Every call of func returns at once."""
+        return self.at_entry(func, lambda m: m._return())
+
+    def replace_call(self, caller, callee, g=None):
+        """The calls of callee in caller call g instead (None: nothing)."""
+        bps = []
+        for address, after in self._call_sites(caller, callee):
+            def redirect(m, after=after):
+                if g is not None:
+                    result = m._call_with_args(g)
+                    if result is not None:
+                        m.set_reg("eax", result & 0xffffffff)
+                m.set_reg("eip", after)
+            bps.append(self.at_address(address, redirect, argbase=0))
+        if not bps:
+            raise StandinError("no call of %s in %s" % (callee, caller))
+        return bps
+
+    # -- threads and stepping --------------------------------------------
+    def threads(self):
+        return sorted(gdb.selected_inferior().threads(), key=lambda t: t.num)
+
+    def threads_selected(self):
+        """Number of the selected thread."""
+        return gdb.selected_thread().num
+
+    def thread(self, t):
+        """Select a thread (an InferiorThread or its number)."""
+        self.cmd("thread %d" % (t if isinstance(t, int) else t.num))
+
+    def _step(self, command, n, thread):
+        if thread is not None:
+            self.thread(thread)
+        self.cmd("set scheduler-locking on")
+        try:
+            return self._resume("%s %d" % (command, n))
+        finally:
+            self.cmd("set scheduler-locking replay")
+
+    def stepi(self, n=1, thread=None):
+        return self._step("stepi", n, thread)
+
+    def step(self, n=1, thread=None):
+        return self._step("step", n, thread)
+
+    # -- the end -------------------------------------------------------------
+    def kill_all(self):
+        pids = [i.pid for i in gdb.inferiors() if i.pid]
+        pids += [p.pid for p in self.spawned if p.poll() is None]
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+
+    def report(self, out):
+        """The tails a failed session prints."""
+        r = self.result()
+        for name, text in (("log", r.log), ("stdout", r.stdout), ("stderr", r.stderr),
+                           ("resume log", "\n".join(r.resume or [])),
+                           ("gdb", "".join(self._transcript))):
+            if text:
+                out.write("---- %s (tail) ----\n%s\n" % (name, text[-3000:]))
+
+
+def _inner(session):
+    sys.stdout = os.fdopen(os.dup(1), "w", buffering=1)
+    sys.stderr = os.fdopen(os.dup(2), "w", buffering=1)
+    m = None
+    code = 1
+    try:
+        m = Standin(sys.argv[1] if len(sys.argv) > 1 else None, sys.argv[2:])
+        session(m)
+        code = 0
+    except SystemExit as e:
+        code = e.code if isinstance(e.code, int) else (0 if e.code is None else 1)
+    except StandinError as e:
+        sys.stderr.write("FAILED: stand-in: %s\n" % e)
+    except Exception:
+        sys.stderr.write("FAILED: the session raised\n" + traceback.format_exc())
+    if m is not None:
+        if code not in (0, 77):
+            m.report(sys.stderr)
+        m.kill_all()
+    sys.stdout.flush()
+    sys.stderr.flush()
+    verdict = os.environ.get("STANDIN_VERDICT")
+    if verdict:
+        with open(verdict, "w") as f:
+            f.write(str(code))
+    os._exit(code)
+
+
+def _descendants(root):
+    parent = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    stat = f.read()
+            except OSError:
+                continue
+            parent[int(entry)] = int(stat[stat.rindex(")") + 2:].split()[1])
+    found, todo = [], [root]
+    while todo:
+        p = todo.pop()
+        kids = [c for c, pp in parent.items() if pp == p]
+        found += kids
+        todo += kids
+    return found
+
+
+def _outer(timeout):
+    script = os.path.abspath(sys.argv[0])
+    fd, verdict = tempfile.mkstemp(prefix="standin-verdict-", dir=os.getcwd())
+    os.close(fd)
+    env = dict(os.environ, STANDIN_ARGV=json.dumps(sys.argv), STANDIN_VERDICT=verdict,
+               STANDIN_PYTHON=sys.executable)
+    setup = ("python import sys, os, json; sys.path.insert(0, %r); "
+             "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
+    proc = subprocess.Popen(["gdb", "-nx", "-batch", "-q",
+                             "-iex", "set debuginfod enabled off",
+                             "-ex", setup, "-x", script], env=env)
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        sys.stderr.write("FAILED: stand-in watchdog: session still running after %d s; "
+                         "killing the mutatee\n" % timeout)
+        for pid in _descendants(proc.pid):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        try:
+            proc.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+        os.unlink(verdict)
+        sys.exit(1)
+    with open(verdict) as f:
+        text = f.read().strip()
+    os.unlink(verdict)
+    if not text:
+        sys.stderr.write("FAILED: gdb ended (status %d) before the session did\n"
+                         % proc.returncode)
+        sys.exit(1)
+    sys.exit(int(text))
+
+
+def scenario(session, timeout=60):
+    """Run session(m) inside gdb (see the module's docstring)."""
+    if gdb is None:
+        _outer(float(os.environ.get("STANDIN_TIMEOUT", timeout)))
+    else:
+        _inner(session)

@@ -1,0 +1,189 @@
+"""What the mutator relies on of a program's build, read with readelf and
+nm: a 32-bit fixed-address executable with its full symbol table and debug
+information; the dynamic symbols each kind of build exports; and which
+runtime names keep C linkage in the C++ builds.
+
+Arguments: the program, then (f_pic builds) the program's object files, from
+whose C units the expected exports are read.  A C or C++ build's rt_solo is
+checked beside it, for the test table that a solo wrapper defines."""
+
+import os
+import re
+import subprocess
+import sys
+
+from mutatee import Checks
+from rtcases import build_of, sibling
+
+# Rows of each test-only deliverable, and whether it links the thread helpers.
+ROWS = {
+    "rt_group": (["rt_pass", "rt_fail", "rt_exit", "rt_stop", "rt_services"], True),
+    "rt_solo": (["rt_solo"], False),
+    "rt_fortran": (["rt_fortran"], False),
+}
+
+# Names that are plain in every build.
+RUNTIME_PLAIN = """main handleAttach log_testrun log_testresult logstatus logerror test_passes
+  test_fails verifyScalarValue stop_process_ precisionSleep startEventSource getEventCounter
+  stopEventSource setupFortranOutput cleanupFortranOutput flushOutputLog flushErrorLog
+  initOutputDriver initDatabaseOutputDriver closeDatabaseOutputDriver redirectStream
+  setHumanLog setExecutableName setUseAttach printResultHumanLog stdOutputLog stdOutputVLog
+  dbOutputLog dbOutputVLog dbRedirectStream dbLogResult dbSetTestName
+  gargc gargv debugPrint unique_id signal_fd isAttached mutateeCplusplus Builder_id
+  pointerSize output outlog errlog stdoutfn stderrfn loginfofn logerrfn humanfn
+  executable_name use_attach use_humanlog humanlog_name resumelog_name
+  mutatee_funcs max_tests runTest passedTest""".split()
+THREAD_PLAIN = """spawnNewThread joinThread initThreads initLock testLock testUnlock initBarrier
+  waitTestBarrier threadSelf threads_equal thread_int schedYield""".split()
+FORTRAN_PLAIN = ["mutateeFortran", "mutateeF77"]
+
+# Functions with C++ linkage in the C++ builds (plain in the others).
+CXX_LINKAGE = """checkIfAttached setLabel setRunTest updateResumeLog updateResumeLogCompleted
+  handler nullSetTestName stdLogResult stdSetTestName warningLog warningVLog
+  warningRedirectStream warningLogResult warningSetTestName""".split()
+
+# File-static names the mutator finds through the symbol table and the debug
+# information (g++ gives them an internal-linkage name in the symbol table).
+FILE_STATIC = ["useAttach", "pfd", "custom_attach", "delayed_attach", "od_testname",
+               "dblog_filename", "temp_logfilename", "saved_stdout_fd", "stdout_fd",
+               "eventCounter", "testname", "groupable_mutatee", "dummy3__"]
+
+# Defined dynamic symbols that come from the C start-up files, not the program.
+STARTUP = {"_IO_stdin_used"}
+
+
+def tool(*args):
+    return subprocess.run(args, check=True, stdout=subprocess.PIPE, text=True).stdout
+
+
+def symbols(path):
+    """{table: [(name, type, bind, vis, ndx)]} for .symtab and .dynsym."""
+    tables, table = {}, None
+    for line in tool("readelf", "-W", "-s", path).splitlines():
+        m = re.match(r"Symbol table '(\.\w+)'", line)
+        if m:
+            table = tables.setdefault(m.group(1), [])
+            continue
+        f = line.split()
+        if table is not None and len(f) >= 8 and f[0][:-1].isdigit():
+            table.append((f[7], f[3], f[4], f[5], f[6]))
+    return tables
+
+
+def defined_globals(table):
+    return {s[0] for s in table if s[2] in ("GLOBAL", "WEAK") and s[4] not in ("UND", "ABS")
+            and s[1] in ("FUNC", "OBJECT") and s[3] == "DEFAULT"}
+
+
+def own_dynamic(tables):
+    """Defined dynamic symbols of the program's own (library copies carry a version)."""
+    return {s[0] for s in tables.get(".dynsym", []) if s[4] != "UND" and "@" not in s[0]
+            and s[0] not in STARTUP}
+
+
+def got_symbols(objs):
+    """Symbols that the C units among `objs` reach through the global offset table."""
+    names = set()
+    for o in objs:
+        if not o.endswith(".c.o"):
+            continue
+        for line in tool("readelf", "-W", "-r", o).splitlines():
+            f = line.split()
+            if len(f) >= 5 and f[2] in ("R_386_GOT32", "R_386_GOT32X"):
+                names.add(f[4])
+    return names
+
+
+def demangle(names):
+    out = tool("c++filt", *names).splitlines() if names else []
+    return dict(zip(names, out))
+
+
+def check_program(checks, prog, objects):
+    build = build_of(prog)
+    lang = build.split("_")[0]
+    static = build.endswith("_static")
+    rows, threads = ROWS[os.path.basename(prog)[:-len(build) - 1]]
+    plain = (RUNTIME_PLAIN + ["kill_compiler_warnings_" + t for t in rows]
+             + [t + "_mutatee" for t in rows] + (THREAD_PLAIN if threads else [])
+             + (FORTRAN_PLAIN if lang == "f" else []))
+    header = tool("readelf", "-W", "-h", prog)
+    sections = tool("readelf", "-W", "-S", prog)
+    segments = tool("readelf", "-W", "-l", prog)
+    tables = symbols(prog)
+    symtab = tables.get(".symtab", [])
+    symtab_names = {s[0] for s in symtab}
+    debug_names = set(re.findall(r"DW_AT_name\s*:\s*(?:\(indirect string, offset: 0x\w+\): )?(\S+)",
+                                 tool("readelf", "--debug-dump=info", prog)))
+    plain_dyn = defined_globals(tables.get(".dynsym", []))
+    mangled = demangle(sorted(n for n in symtab_names if n.startswith("_Z")))
+
+
+    def check_linkage(name):
+        cxx = [m for m, d in mangled.items() if d.startswith(name + "(")]
+        if lang == "cxx":
+            return (name not in symtab_names and len(cxx) == 1,
+                    "C++ linkage: plain %r, mangled %r" % (name in symtab_names, cxx))
+        return name in symtab_names, "plain name missing"
+
+
+    def check_static_names():
+        internal = {d for m, d in mangled.items() if m.startswith("_ZL")}
+        missing = [n for n in FILE_STATIC if n not in symtab_names and n not in internal]
+        return not missing, "not in the symbol table: %s" % missing
+
+
+    def check_exports():
+        if lang == "f":
+            want = set()
+            if build == "f_pic":
+                want = got_symbols(objects) & defined_globals(symtab)
+                if not want:
+                    return False, "no GOT references found in %s" % objects
+            got = own_dynamic(tables)
+            return got == want, "exported %s, want exactly %s" % (sorted(got), sorted(want))
+        missing = sorted(defined_globals(symtab) - plain_dyn)
+        return not missing, "globals not in .dynsym: %s" % missing[:20]
+
+
+    # (what, applies to this build, check returning (ok, detail))
+    KINDS = [
+        ("32-bit x86 ELF", True,
+         lambda: ("ELF32" in header and "Intel 80386" in header, header)),
+        ("fixed-address executable (type EXEC)", True,
+         lambda: (re.search(r"Type:\s+EXEC", header) is not None, header)),
+        ("full symbol table", True,
+         lambda: (".symtab" in tables and "main" in symtab_names, "no .symtab")),
+        ("debug information", True,
+         lambda: (".debug_info" in sections and "main" in debug_names, "no .debug_info")),
+        ("file-static names in the symbol table", True,
+         check_static_names),
+        ("file-static names plain in the debug information", True,
+         lambda: (set(FILE_STATIC) <= debug_names, sorted(set(FILE_STATIC) - debug_names))),
+        ("dynamically linked", not static,
+         lambda: ("INTERP" in segments and ".dynsym" in tables, "no interpreter or .dynsym")),
+        ("no dynamic symbol table", static,
+         lambda: (".dynsym" not in sections and "INTERP" not in segments
+                  and "DYNAMIC" not in segments, "static build has dynamic parts")),
+        ("dynamic exports", not static, check_exports),
+    ]
+    for what, applies, fn in KINDS:
+        if applies:
+            ok, detail = fn()
+            checks.check(ok, "%s: %s" % (os.path.basename(prog), what), detail)
+
+    for name in plain:
+        checks.check(name in symtab_names, "%s: %s keeps its plain name" % (os.path.basename(prog), name))
+        if lang in ("c", "cxx") and not static:
+            checks.check(name in plain_dyn, "%s: %s in the dynamic symbol table" % (os.path.basename(prog), name))
+    for name in CXX_LINKAGE:
+        ok, detail = check_linkage(name)
+        checks.check(ok, "%s: linkage of %s" % (os.path.basename(prog), name), detail)
+
+
+checks = Checks()
+main_prog = os.path.abspath(sys.argv[1])
+check_program(checks, main_prog, [o for arg in sys.argv[2:] for o in arg.split(";") if o])
+if not build_of(main_prog).startswith("f_"):
+    check_program(checks, sibling(main_prog, "rt_solo"), [])
+checks.done()

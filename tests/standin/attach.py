@@ -1,0 +1,76 @@
+"""The attach handshake with the stand-in attaching as the mutator does:
+read "T" from the "-attach" pipe, attach, set isAttached.  The delayed form
+is made by the test itself (rt_late_attach); the custom form makes none."""
+import os
+import select
+
+import standin
+from mutatee import Checks, program
+
+WAITING = "mutatee %d: Waiting for mutator to attach...\n"
+ATTACHED = "Mutator attached.  Mutatee continuing.\n"
+
+
+def companion(solo, name):
+    return program(name + os.path.basename(solo)[len("rt_solo"):])
+
+
+def read_byte(fd, seconds=10):
+    ready, _, _ = select.select([fd], [], [], seconds)
+    return os.read(fd, 1) if ready else None
+
+
+def held_until_attached(m, c, what):
+    """Attached but isAttached still clear: the mutatee keeps waiting."""
+    m.interrupt(0.5)
+    stop = m.cont()
+    c.equal(stop.signal, "SIGINT", what + ": still running until interrupted")
+    c.equal(m.read("passedTest[0]"), 0, what + ": test has not run")
+    c.contains(m.cmd("bt"), "handleAttach", what + ": waiting in the handshake")
+
+
+FD = "<pipe>"
+
+# (what, program, attach options, "T" expected, first line before the handshake)
+CASES = [
+    ("-attach", "rt_solo", ["-attach", FD], True, None),
+    ("-delayedattach, handshake by the test", "rt_late_attach",
+     ["-attach", FD, "-delayedattach"], True, "rt_late_attach: ready for the mutator\n"),
+    ("-delayedattach, no handshake in the test", "rt_solo",
+     ["-attach", FD, "-delayedattach"], False, None),
+    ("-customattach", "rt_solo", ["-attach", FD, "-customattach"], False, None),
+    ("-customattach before -attach", "rt_solo", ["-customattach", "-attach", FD], False, None),
+]
+
+
+def session(m):
+    c = Checks()
+    solo = m.program
+    for what, name, options, handshake, before in CASES:
+        m.program = companion(solo, name)
+        r_fd, w_fd = os.pipe()
+        args = [str(w_fd) if a == FD else a for a in options]
+        proc = m.spawn(*args + ["-run", name], log=True, resumelog=True, pass_fds=(w_fd,))
+        os.close(w_fd)
+        if handshake:
+            c.equal(read_byte(r_fd), b"T", what + ": handshake byte")
+            m.attach(proc.pid)
+            if not before:
+                held_until_attached(m, c, what)
+            m.write("isAttached", 1)
+        r = m.finish()
+        c.equal(os.read(r_fd, 16), b"", what + ": nothing more on the pipe")
+        os.close(r_fd)
+        c.equal(r.status, 0, what + ": status")
+        c.equal(r.resume, [name, "1"], what + ": resume log")
+        lines = [before] if before else []
+        if handshake:
+            lines += [WAITING % proc.pid, ATTACHED]
+        lines += ["Passed %s\n" % name, "All tests passed.\n"]
+        c.equal([l for l in (r.log or "").splitlines(True) if l in lines], lines,
+                what + ": log lines in order")
+    m.program = solo
+    c.done()
+
+
+standin.scenario(session)
