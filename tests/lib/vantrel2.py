@@ -12,17 +12,11 @@ import re
 
 from mutatee import Checks
 
-_LINE = re.compile(r"^\s*(?:=>)?\s*(0x[0-9a-f]+)(?:\s*<[^>]*>)?:\s*(\S+)\s*(.*)$")
-
 
 def instructions(m, func):
-    """(address, mnemonic, operands) of every instruction of func."""
-    rows = []
-    for line in m.cmd("disassemble %d" % m.addr(func)).splitlines():
-        g = _LINE.match(line)
-        if g:
-            rows.append((int(g.group(1), 16), g.group(2), g.group(3)))
-    return rows
+    """(address, mnemonic, operands) of every instruction of func, as the
+    stand-in reads them from the disassembly."""
+    return m._instructions(func)
 
 
 # ---- loops -------------------------------------------------------------
@@ -146,8 +140,10 @@ def at_loop_entries(m, func, callback):
 def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_call3")):
     """Two calls of the counter's inc function at every loop entry."""
     for func in funcs:
-        inc = func.replace("call", "inc")
-        at_loop_entries(m, func, lambda m, inc=inc: (m.call(inc), m.call(inc)))
+        def two_calls(m, inc=func.replace("call", "inc")):
+            m.call(inc)
+            m.call(inc)
+        at_loop_entries(m, func, two_calls)
 
 
 # ---- snippet expressions -----------------------------------------------
@@ -269,15 +265,6 @@ def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_
     m.at_entry("test1_10_func1", snippets)
 
 
-def call_sites(m, caller, callee):
-    """(address of the call, address after it) of each call of callee."""
-    rows = instructions(m, caller)
-    target = m.addr(callee)
-    return [(a, rows[i + 1][0]) for i, (a, mnem, ops) in enumerate(rows[:-1])
-            if mnem.startswith("call") and ops.startswith("0x")
-            and _jump_target(ops) == target]
-
-
 def instrument_test1_11(m, points=None):
     """test1_11_call1 at test1_11_func1's entry, call2 before its call of
     func2, call3 after that call, call4 at its exit.  points: {call: one of
@@ -285,7 +272,7 @@ def instrument_test1_11(m, points=None):
     where = {"test1_11_call1": "entry", "test1_11_call2": "before",
              "test1_11_call3": "after", "test1_11_call4": "exit"}
     where.update(points or {})
-    sites = call_sites(m, "test1_11_func1", "'test1_11.c'::func2")
+    sites = m._call_sites("test1_11_func1", "'test1_11.c'::func2")
     places = {"entry": lambda cb: m.at_entry("test1_11_func1", cb),
               "before": lambda cb: [m.at_address(a, cb) for a, _ in sites],
               "after": lambda cb: [m.at_address(b, cb) for _, b in sites],
@@ -319,7 +306,7 @@ def instrument_test1_20(m, stride=9, clobber=None):
     elif clobber == "float":
         fadds = [i for i, (_, mnem, _) in enumerate(rows) if mnem == "faddp"]
         i = fadds[len(fadds) // 2]
-        m.at_address(rows[i + 1][0], lambda m: m.cmd("set var $st0 = $st0 + 1"))
+        m.at_address(rows[i + 1][0], lambda m: m.write("$st0", "$st0 + 1"))
 
 
 # ---- trampoline guards -------------------------------------------------------
