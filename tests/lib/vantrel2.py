@@ -251,6 +251,16 @@ def instrument_test1_25(m, assignments=UNARY25):
     m.at_entry("test1_25_call1", snippet)
 
 
+def _writes_at(m, func, entry_writes, exit_writes):
+    """Variable writes of the mutator at func's entry and at its exit."""
+    for place, writes in ((m.at_entry, entry_writes), (m.at_exit, exit_writes)):
+        if writes:
+            def write_all(m, writes=writes):
+                for lvalue, value in writes:
+                    m.write(lvalue, value)
+            place(func, write_all)
+
+
 # ---- points and order ------------------------------------------------------
 
 def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_call3"),
@@ -281,16 +291,18 @@ def instrument_test1_11(m, points=None):
         places[where[func]](lambda m, func=func: m.call(func))
 
 
-def instrument_test1_20(m, stride=9, clobber=None):
+def instrument_test1_20(m, stride=9, clobber=None, entry_writes=(), exit_writes=()):
     """Calls of test1_20_call1 at every stride-th instruction of
     test1_20_func2's straight-line part (up to its first jump, where the
     sums are) and at three of the rest (the loop, whose instructions run
     fifty times).  gdb's inferior calls save and restore every register
     and the floating-point stack, as the mutator's trampolines must.
     clobber "int" or "float": at one point in the middle of the integer or
-    the floating-point sum the call also disturbs the partial sum, as a
+    the floating-point sum the stand-in disturbs the partial sum, as a
     trampoline that does not preserve it would (found by disassembly: the
-    register that the middle add writes, or the top of the x87 stack)."""
+    register that the middle add writes, or the top of the x87 stack).
+    entry_writes, exit_writes: (lvalue, value) the mutator writes at
+    test1_20_func2's entry or exit, after the calls there."""
     rows = instructions(m, "test1_20_func2")
     jump = min(i for i, row in enumerate(rows) if row[1].startswith("j"))
     loop = rows[jump + 1:]
@@ -307,6 +319,7 @@ def instrument_test1_20(m, stride=9, clobber=None):
         fadds = [i for i, (_, mnem, _) in enumerate(rows) if mnem == "faddp"]
         i = fadds[len(fadds) // 2]
         m.at_address(rows[i + 1][0], lambda m: m.write("$st0", "$st0 + 1"))
+    _writes_at(m, "test1_20_func2", entry_writes, exit_writes)
 
 
 # ---- trampoline guards -------------------------------------------------------
