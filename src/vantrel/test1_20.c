@@ -65,14 +65,11 @@ int test1_20_mutatee(void)
     int ret = 0;
     int int_val = 0;
     double double_val = 0.0;
-    int failed = 0;
 
     ret = test1_20_func2(&int_val, &double_val);
 
-    if (globalVariable20_1 != 123 || !eq_doubles(globalVariable20_2, 176.29999999999998) ||
-        int_val != 287 || !eq_doubles(double_val, 262.40000000000003) || ret != 1088896211)
-        failed = 1;
-    if (!failed) {
+    if (globalVariable20_1 == 123 && eq_doubles(globalVariable20_2, 176.29999999999998) &&
+        int_val == 287 && eq_doubles(double_val, 262.40000000000003) && ret == 1088896211) {
         logerror("Passed test #20 (instrument arbitrary points)\n");
         test_passes(testname);
         return 0;
