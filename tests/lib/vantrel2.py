@@ -377,14 +377,15 @@ PASS_LINES = {
 }
 
 
-def run_cases(m, test, cases):
+def run_cases(m, test, cases, checks=None):
     """One session per case (what, keywords of the row's instrument
     function, the log's lines): "-run test" under the stand-in with that
     instrumentation; the whole log must be those lines (a pass also ends in
     "All tests passed."), the resume log the name and the verdict, and the
     status 0 for a pass and 255 otherwise.  A case passes when its lines
-    hold the row's pass line."""
-    c = Checks()
+    hold the row's pass line.  Without checks of the caller's own, the
+    script ends here with the verdict."""
+    c = checks or Checks()
     for what, keywords, lines in cases:
         passed = PASS_LINES[test] in lines
         m.cmd("delete")
@@ -395,4 +396,24 @@ def run_cases(m, test, cases):
         c.equal(log, lines + (["All tests passed."] if passed else []), "%s: log" % what)
         c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
         c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
-    c.done()
+    if checks is None:
+        c.done()
+
+
+def pass_order(m, test):
+    """Run the row with its right instrumentation and tell in which order
+    it records its pass (test_passes) and logs its pass line: the list of
+    "test_passes" and "pass line" events."""
+    events = []
+
+    def logged(m):
+        fmt = m.mem(m.read("*(int *)($esp + 4)"), 200).split(b"\0")[0].decode()
+        if fmt.startswith(PASS_LINES[test]):
+            events.append("pass line")
+    m.cmd("delete")
+    m.start("-run", test, log=True)
+    INSTRUMENT[test](m)
+    m.at_entry("test_passes", lambda m: events.append("test_passes"))
+    m.at_entry("logerror", logged)
+    m.finish()
+    return events
