@@ -377,14 +377,15 @@ PASS_LINES = {
 }
 
 
-def run_cases(m, test, cases, checks=None):
+def run_cases(m, test, cases, checks=None, passes_first=False):
     """One session per case (what, keywords of the row's instrument
     function, the log's lines): "-run test" under the stand-in with that
     instrumentation; the whole log must be those lines (a pass also ends in
     "All tests passed."), the resume log the name and the verdict, and the
     status 0 for a pass and 255 otherwise.  A case passes when its lines
-    hold the row's pass line.  Without checks of the caller's own, the
-    script ends here with the verdict."""
+    hold the row's pass line.  passes_first: also check that the row
+    records its pass before it logs the pass line.  Without checks of the
+    caller's own, the script ends here with the verdict."""
     c = checks or Checks()
     for what, keywords, lines in cases:
         passed = PASS_LINES[test] in lines
@@ -396,6 +397,9 @@ def run_cases(m, test, cases, checks=None):
         c.equal(log, lines + (["All tests passed."] if passed else []), "%s: log" % what)
         c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
         c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
+    if passes_first:
+        c.equal(pass_order(m, test), ["test_passes", "pass line"],
+                "the pass is recorded before the pass line is logged")
     if checks is None:
         c.done()
 

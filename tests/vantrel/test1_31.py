@@ -5,7 +5,6 @@ neither nested call runs."""
 
 import standin
 import vantrel2
-from mutatee import Checks
 
 HEADER = "**Failed** test #31 (non-recursive base tramp guard)"
 PASS = "Passed test #31 (non-recursive base tramp guard)"
@@ -30,14 +29,4 @@ CASES = [
      ["func_31_4 called with value = 0 !"] * 2 + [PASS]),
 ]
 
-
-
-def session(m):
-    c = Checks()
-    vantrel2.run_cases(m, "test1_31", CASES, c)
-    c.equal(vantrel2.pass_order(m, "test1_31"), ["test_passes", "pass line"],
-            "the pass is recorded before the pass line is logged")
-    c.done()
-
-
-standin.scenario(session)
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_31", CASES, passes_first=True))

@@ -5,7 +5,6 @@ nested calls run."""
 
 import standin
 import vantrel2
-from mutatee import Checks
 
 HEADER = "**Failed** test #32 (recursive base tramp guard)"
 
@@ -28,14 +27,4 @@ CASES = [
      ["func_32_4 called with value = 0 !"] * 2 + fails(0, "    Recursive guard works fine.")),
 ]
 
-
-
-def session(m):
-    c = Checks()
-    vantrel2.run_cases(m, "test1_32", CASES, c)
-    c.equal(vantrel2.pass_order(m, "test1_32"), ["test_passes", "pass line"],
-            "the pass is recorded before the pass line is logged")
-    c.done()
-
-
-standin.scenario(session)
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_32", CASES, passes_first=True))
