@@ -1,6 +1,16 @@
 /* Test-only solo mutatee that shows what the options left in the driver's
    globals, and drives the output driver's human-log line and stream routing,
-   which nothing in the run loop reaches. */
+   which nothing in the run loop reaches, and the redirection of descriptor 1
+   into the output log and back. */
+#include <string.h>
+#include <unistd.h>
+
+static void write_fd1(const char *text)
+{
+    if (write(1, text, strlen(text)) != (ssize_t)strlen(text))
+        logerror("probe: write on descriptor 1 failed\n");
+}
+
 int rt_probe_mutatee(void)
 {
     int r;
@@ -24,6 +34,14 @@ int rt_probe_mutatee(void)
     redirectStream(STDOUT, "-");
     stdOutputLog(STDOUT, "probe: STDOUT on the console again\n");
     fflush(stdout);
+
+    /* Descriptor 1 into the output log and back. */
+    if (setupFortranOutput() != 0)
+        logerror("probe: setupFortranOutput failed\n");
+    write_fd1("probe: descriptor 1 redirected\n");
+    if (cleanupFortranOutput() != 0)
+        logerror("probe: cleanupFortranOutput failed\n");
+    write_fd1("probe: descriptor 1 restored\n");
 
     test_passes(testname);
     return 0;

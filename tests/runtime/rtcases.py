@@ -4,6 +4,7 @@ streams, resume log, files) with what the case expects."""
 
 import os
 import re
+import shutil
 import subprocess
 from dataclasses import dataclass, field
 from typing import Callable, Dict, List, Optional
@@ -103,7 +104,9 @@ def _compare(checks, what, got, want):
 
 
 def run_case(checks, prog, case):
+    """Run one case in a new folder and check it; returns the Result."""
     cwd = scratch_dir()
+    failures = len(checks.failures)
     if case.setup is not None:
         case.setup(cwd)
     r = run(prog, case.args, argv0=case.argv0, cwd=cwd, stdin=case.stdin)
@@ -124,6 +127,8 @@ def run_case(checks, prog, case):
                      None if m is None else r.stderr[max(0, m.start() - 200):m.start() + 1500])
     if case.more is not None:
         case.more(checks, r)
+    if len(checks.failures) == failures:
+        shutil.rmtree(cwd)   # a failed case keeps its folder for a look
     return r
 
 

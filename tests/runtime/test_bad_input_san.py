@@ -57,6 +57,11 @@ cases = [
          stderr="Group mutatees not enabled yet\n" + PASS_ERR),
     Case("100,000-character unknown argument", ["-" + "x" * LONG, "-run", "rt_pass"],
          stdout=PASS_OUT + ALL, stderr=PASS_ERR),
+    # Texts that look like printf formats are printed as they stand.
+    Case("format directives in a test name", ["-run", "%s%n%x%p"], stdout=ALL,
+         stderr=not_valid("%s%n%x%p", prog, GROUP_ROWS), resume=ABSENT),
+    Case("format directives in a log name", ["-log", "nodir/%s%n"], status=255,
+         stderr="Error opening log file nodir/%s%n\n"),
     # File names that are too long or cannot be written.
     Case("100,000-character log name", ["-log", long_name, "-run", "rt_pass"], status=255,
          stdout="", stderr="Error opening log file %s\n" % long_name, resume=ABSENT),

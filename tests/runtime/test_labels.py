@@ -16,6 +16,8 @@ solo = [
          stderr=SOLO_ERR, resume=["rt_solo", "1"]),
     Case("-label text", ["-label", "my label", "-print-labels", "-run", "rt_solo"],
          stdout="my label\n" + ALL, stderr=SOLO_ERR),
+    Case("label printed as it stands", ["-label", "100% %s %n", "-print-labels", "-run", "rt_solo"],
+         stdout="100% %s %n\n" + ALL, stderr=SOLO_ERR),
     Case("a later -label replaces an earlier one",
          ["-label", "first", "-run", "rt_solo", "-label", "second", "-print-labels"],
          stdout="second\n" + ALL),

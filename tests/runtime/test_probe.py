@@ -27,7 +27,9 @@ def human(exe):
 
 
 exe = os.path.basename(prog)
-TAIL = "probe: STDOUT on the console again\n" + ALL
+STDOUT_BACK = "probe: STDOUT on the console again\n"
+FD1 = "probe: descriptor 1 redirected\n", "probe: descriptor 1 restored\n"
+TAIL = STDOUT_BACK + FD1[0] + FD1[1] + ALL
 run_only = ["-run", "rt_probe"]
 
 cases = [
@@ -46,6 +48,9 @@ cases = [
     Case("-attach with -customattach stays in create mode",
          ["-attach", "5", "-customattach"] + run_only,
          stdout=globals_lines(6, exe) + human(exe) + TAIL),
+    Case("-log file: descriptor 1 goes there and comes back",
+         ["-log", "f"] + run_only, stdout=human(exe) + STDOUT_BACK + FD1[1], stderr="",
+         files={"f": globals_lines(5, exe) + FD1[0] + ALL}),
     Case("-humanlog file", ["-humanlog", "h"] + run_only,
          stdout=globals_lines(5, exe) + TAIL, files={"h": human(exe)}),
     Case("-humanlog -", ["-humanlog", "-"] + run_only,

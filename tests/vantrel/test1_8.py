@@ -1,0 +1,13 @@
+"""test1_8: the mutator's expression snippet at the entry of test1_8_func1
+stores 676 into test1_8_globalVariable1 and leaves the ten arguments as they
+were.  An argument that a snippet disturbed is named with its value."""
+import vantrel_calls as calls
+
+calls.run_cases("test1_8", [
+    ("snippet inserted", calls.test1_8,
+     ["Passed test #8 (preserve registers - expr)", "All tests passed."]),
+    ("third argument disturbed", lambda m: calls.test1_8(m, disturb=(2, 99)),
+     ["**Failed** test #8 (preserve registers - expr )", "    parameter #3 is 99 not 3"]),
+    ("tenth argument disturbed", lambda m: calls.test1_8(m, disturb=(9, 0)),
+     ["**Failed** test #8 (preserve registers - expr )", "    parameter #10 is 0 not 10"]),
+])
