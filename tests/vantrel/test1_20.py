@@ -3,8 +3,14 @@ test1_20_call1 at arbitrary instructions of test1_20_func2, among the
 partial sums held in a register and on the floating-point stack; they must
 leave that state intact."""
 
+import os
+import re
+
 import standin
 import vantrel2
+from mutatee import Checks
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 HEADER = "**Failed test #20 (instrument arbitrary points)"
 PASS = "Passed test #20 (instrument arbitrary points)"
@@ -27,4 +33,21 @@ CASES = [
      [HEADER, "    ret contained 1217917693, not 1088896211 as expected"]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_20", CASES))
+
+
+def session(m):
+    c = Checks()
+    vantrel2.run_cases(m, "test1_20", CASES, c)
+    # With -verbose the inserted call announces itself on standard error,
+    # with its unit's source path and line 156.
+    m.cmd("delete")
+    m.start("-verbose", "-run", "test1_20", log=True)
+    m.at_entry("test1_20_func2", lambda m: m.call("test1_20_call1"))
+    r = m.finish()
+    c.equal(re.findall(r"(?m)^.*\[\d+\]:  welcome to test1_20_call1$", r.stderr),
+            ["%s/src/vantrel/test1_20.c[156]:  welcome to test1_20_call1" % SOURCE],
+            "debug line of the inserted call")
+    c.done()
+
+
+standin.scenario(session)
