@@ -150,12 +150,16 @@ def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_
 # A snippet's expression is evaluated by gdb in the mutatee's terms and its
 # assignments are variable writes, at the point where the mutator puts it.
 
+def _assign(m, assignments):
+    """(lvalue, value or gdb expression) written in order."""
+    for lvalue, value in assignments:
+        m.write(lvalue, value)
+
+
 def instrument_test1_4(m, items=(42, 43)):
     """The sequence at func4_2's entry: each item stores its value."""
-    def sequence(m):
-        for value in items:
-            m.write("test1_4_globalVariable4_1", value)
-    m.at_entry("'test1_4.c'::func4_2", sequence)
+    writes = [("test1_4_globalVariable4_1", value) for value in items]
+    m.at_entry("'test1_4.c'::func4_2", lambda m: _assign(m, writes))
 
 
 def instrument_test1_5(m, conditions=("1 > 2", "2 > 1")):
@@ -245,20 +249,14 @@ UNARY25 = [
 
 def instrument_test1_25(m, assignments=UNARY25):
     """At test1_25_call1's entry, the assignments in order."""
-    def snippet(m):
-        for lvalue, expr in assignments:
-            m.write(lvalue, expr)
-    m.at_entry("test1_25_call1", snippet)
+    m.at_entry("test1_25_call1", lambda m: _assign(m, assignments))
 
 
 def _writes_at(m, func, entry_writes, exit_writes):
     """Variable writes of the mutator at func's entry and at its exit."""
     for place, writes in ((m.at_entry, entry_writes), (m.at_exit, exit_writes)):
         if writes:
-            def write_all(m, writes=writes):
-                for lvalue, value in writes:
-                    m.write(lvalue, value)
-            place(func, write_all)
+            place(func, lambda m, writes=writes: _assign(m, writes))
 
 
 # ---- points and order ------------------------------------------------------
@@ -270,8 +268,7 @@ def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_
     def snippets(m):
         for func in order:
             m.call(func)
-        for lvalue, value in writes:
-            m.write(lvalue, value)
+        _assign(m, writes)
     m.at_entry("test1_10_func1", snippets)
 
 
