@@ -9,3 +9,13 @@ mutatee(vantrel_group_test GROUP
         src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
         src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Process-control mutatees: each links the tool unit that connects it to the
+# mutator and starts its worker threads.
+set(GAVRILL_TOOLS src/gavrill/quenby_mutatee_tools.c)
+foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
+  mutatee(${test} THREADS
+    UNITS src/gavrill/${test}_mutatee.c
+    HELPERS ${GAVRILL_TOOLS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()

@@ -12,9 +12,11 @@ stderr and of gdb's transcript are printed.
     m.program, m.argv              program path and the script's further args
     m.start(*args, argv0=, cwd=, env=, log=, resumelog=)
                                    run under gdb, stopped at main's first
-                                   instruction (options as mutatee.run)
+                                   instruction (options as mutatee.run; env:
+                                   variables to add, None to remove)
     m.spawn(*args, ..., pass_fds=) start outside gdb: a Popen (attach later)
     m.attach(pid)                  attach; the process is stopped after it
+    m.wait_stopped(pid)            wait for a process outside gdb to stop
     m.pid                          process id of the selected inferior
     m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
     m.at_entry(f, cb)              callback at f's first instruction
@@ -25,8 +27,10 @@ stderr and of gdb's transcript are printed.
     m.catch("fork"|"vfork"|"exec", cb)  catchpoints
     m.replace(f, g), m.skip(f)     run g instead of f (int result) / return at once
     m.replace_call(caller, callee, g=None)  the call sites call g, or nothing
-    m.call(f, *args)               inferior call; a signal in it raises CallFailed
+    m.call(f, *args, thread=None)  inferior call on one thread (others held);
+                                   a signal in it raises CallFailed
     m.read(expr), m.write(lvalue, value)  value: a number or a gdb expression
+    m.string(expr)                 text at a char pointer or array
     m.arg(k)                       int argument k (0 first) at an entry, exit
                                    or call-site stop
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
@@ -43,9 +47,13 @@ stderr and of gdb's transcript are printed.
                                    -> mutatee.Result + .stops, .exits
     m.cmd(text)                    any gdb command; its output
 A callback gets the Standin; `m.bp` is the breakpoint that hit.  File-static
-names are written "'file.c'::name".
+names are written "'file.c'::name".  Expressions take the syntax of the
+selected frame's language (Fortran inside a Fortran routine:
+"block_%field_").  The session's breakpoints are off during `m.call` and stay
+from one run to the next (`m.cmd("delete")` clears them).
 """
 
+import contextlib
 import json
 import os
 import re
@@ -125,6 +133,7 @@ class Standin:
         self.argv = list(argv)
         self.bp = None
         self.spawned = []
+        self._proc = None
         self.exits = {}
         self._callbacks = {}
         self._argbase = {}
@@ -133,6 +142,8 @@ class Standin:
         self._run = None
         self._transcript = []
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
+        self._environ = json.loads(os.environ.pop("STANDIN_ENV", "null")) or {
+            k: v for k, v in os.environ.items() if k not in ("LINES", "COLUMNS")}
         gdb.events.stop.connect(self._on_stop)
         gdb.events.exited.connect(self._on_exit)
         gdb.events.new_thread.connect(self._note_pids)
@@ -144,14 +155,16 @@ class Standin:
         self.cmd("handle SIGSTOP stop print nopass")
 
     # -- gdb plumbing ---------------------------------------------------
-    def cmd(self, text):
-        """Run one gdb command; its output (also kept for the failure report)."""
+    def cmd(self, text, keep=True):
+        """Run one gdb command; its output (also kept for the failure report
+        unless keep is False)."""
         try:
             out = gdb.execute(text, to_string=True)
         except gdb.error as e:
             self._transcript.append("(gdb) %s\n%s\n" % (text, e))
             raise StandinError("gdb: %s: %s" % (text, e))
-        self._transcript.append("(gdb) %s\n%s" % (text, out))
+        if keep:
+            self._transcript.append("(gdb) %s\n%s" % (text, out))
         return out
 
     def _note_pids(self, ev=None):
@@ -205,7 +218,18 @@ class Standin:
             self.cmd("remove-inferiors " + " ".join(map(str, others)))
         self.exits = {}
         self._pids = {}
+        self._proc = None
         return argv, cwd
+
+    def _environment(self, env):
+        """The scenario's own environment (not gdb's, which adds LINES,
+        COLUMNS and ours) with `env` applied."""
+        environ = dict(self._environ)
+        for name, value in (env or {}).items():
+            environ.pop(name, None)
+            if value is not None:
+                environ[name] = value
+        return environ
 
     def _out(self, name):
         return os.path.join(self._capture, name)
@@ -214,11 +238,9 @@ class Standin:
         """Run the program under gdb; stopped at the first instruction of main."""
         argv, cwd = self._command(args, argv0, cwd, log, resumelog)
         self.cmd("file " + self.program)
-        for name in ("LINES", "COLUMNS"):
-            self.cmd("unset environment " + name)
-        for name, value in (env or {}).items():
-            self.cmd("unset environment %s" % name if value is None
-                     else "set environment %s=%s" % (name, value))
+        self.cmd("unset environment")
+        for name, value in self._environment(env).items():
+            self.cmd("set environment %s=%s" % (name, value), keep=False)
         self.cmd("set exec-wrapper " + " ".join(shlex.quote(a) for a in (
             os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
             "--exec-as", argv[0], cwd)))
@@ -235,12 +257,28 @@ class Standin:
               pass_fds=()):
         """Start the program outside gdb (to attach to it); a Popen."""
         argv, cwd = self._command(args, argv0, cwd, log, resumelog)
+        environ = self._environment(env)
         with open(self._out("stdout"), "wb") as out, open(self._out("stderr"), "wb") as err:
-            proc = subprocess.Popen(argv, executable=self.program, cwd=cwd, env=env,
+            proc = subprocess.Popen(argv, executable=self.program, cwd=cwd, env=environ,
                                     stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                     pass_fds=pass_fds)
         self.spawned.append(proc)
+        self._proc = proc
         return proc
+
+    def wait_stopped(self, pid, timeout=10):
+        """Wait until a process outside gdb has stopped (e.g. stopped
+        itself); True when it did within `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    if f.read().rsplit(")", 1)[1].split()[0] in "Tt":
+                        return True
+            except OSError:
+                return False
+            time.sleep(0.01)
+        return False
 
     def attach(self, pid):
         """Attach to a running process; it is stopped afterwards."""
@@ -287,19 +325,18 @@ class Standin:
         stops = 0
         while self._live():
             if not gdb.selected_inferior().pid:
-                self.cmd("inferior %d" % self._live()[0].num)
+                # Switch without printing a frame: its process may be gone
+                # already, with its exit still to be reported.
+                self._live()[0].threads()[0].switch()
             stop = self.cont()
             if stop.kind == "signal" and stop.signal == "SIGSTOP":
                 stops += 1
-        for proc in self.spawned:
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                pass
+        if self._proc:
+            self._proc.wait()      # the watchdog bounds this one too
         status, sig = self.exits.get(self._pids.get(1), (None, None))
-        if status is None and sig is None and self.spawned:
+        if status is None and sig is None and self._proc:
             # Started outside gdb and never attached: its parent's view.
-            code = self.spawned[-1].returncode
+            code = self._proc.returncode
             if code is not None:
                 status, sig = (code, None) if code >= 0 else (None, -code)
         r = self.result(status, sig)
@@ -323,10 +360,7 @@ class Standin:
     def addr(self, name):
         """Address of a function or variable."""
         try:
-            v = gdb.parse_and_eval(name)
-            if v.type.strip_typedefs().code == gdb.TYPE_CODE_FUNC:
-                return int(v.address)
-            return int(v.address)
+            return int(gdb.parse_and_eval(name).address)
         except gdb.error as e:
             raise StandinError("no symbol %s: %s" % (name, e))
 
@@ -346,15 +380,14 @@ class Standin:
             target = self.addr(callee)
         except StandinError:
             target = None
-        rows = self._instructions(caller)
         sites = []
-        for i, (address, mnemonic, operands) in enumerate(rows[:-1]):
+        for address, mnemonic, operands in self._instructions(caller):
             m = _TARGET.match(operands)
             if not mnemonic.startswith("call") or not m:
                 continue
             name = re.split(r"[@+(]", m.group(2) or "")[0]
             if int(m.group(1), 16) == target or name == callee:
-                sites.append((address, rows[i + 1][0]))
+                sites.append((address, address + 5))    # call rel32: 5 bytes
         return sites
 
     def at(self, spec, callback=None, argbase=4, **kw):
@@ -414,18 +447,20 @@ class Standin:
         self.cmd("set schedule-multiple " + ("off" if detach else "on"))
 
     # -- doing things at a stop ------------------------------------------
-    def call(self, func, *args):
-        """Call func(args) in the inferior (func may be a whole expression
-        when no args are given); its result as a Python value.  The
+    def call(self, func, *args, thread=None):
+        """Call func(args) in the inferior on `thread` (default: the selected
+        one; func may be a whole expression when no args are given); its
+        result as a Python value.  The other threads are held and the
         session's breakpoints are off while the call runs."""
         held = [b for b in gdb.breakpoints() if b.enabled]
         for b in held:
             b.enabled = False
         try:
-            if args:
-                v = gdb.parse_and_eval(func)(*[gdb.Value(a) for a in args])
-            else:
-                v = gdb.parse_and_eval(func if "(" in func else func + "()")
+            with self._alone(thread):
+                if args:
+                    v = gdb.parse_and_eval(func)(*[gdb.Value(a) for a in args])
+                else:
+                    v = gdb.parse_and_eval(func if "(" in func else func + "()")
             return _pyvalue(v)
         except gdb.error as e:
             self._transcript.append("call %s%r failed: %s\n" % (func, args, e))
@@ -437,6 +472,13 @@ class Standin:
     def read(self, expr):
         try:
             return _pyvalue(gdb.parse_and_eval(expr))
+        except gdb.error as e:
+            raise StandinError("read %s: %s" % (expr, e))
+
+    def string(self, expr):
+        """The text a char pointer or array points at."""
+        try:
+            return gdb.parse_and_eval(expr).string()
         except gdb.error as e:
             raise StandinError("read %s: %s" % (expr, e))
 
@@ -513,14 +555,20 @@ class Standin:
         """Select a thread (an InferiorThread or its number)."""
         self.cmd("thread %d" % (t if isinstance(t, int) else t.num))
 
-    def _step(self, command, n, thread):
+    @contextlib.contextmanager
+    def _alone(self, thread):
+        """Run only `thread` (default: the selected one) inside the block."""
         if thread is not None:
             self.thread(thread)
         self.cmd("set scheduler-locking on")
         try:
-            return self._resume("%s %d" % (command, n))
+            yield
         finally:
             self.cmd("set scheduler-locking replay")
+
+    def _step(self, command, n, thread):
+        with self._alone(thread):
+            return self._resume("%s %d" % (command, n))
 
     def stepi(self, n=1, thread=None):
         return self._step("stepi", n, thread)
@@ -600,7 +648,7 @@ def _outer(timeout):
     fd, verdict = tempfile.mkstemp(prefix="standin-verdict-", dir=os.getcwd())
     os.close(fd)
     env = dict(os.environ, STANDIN_ARGV=json.dumps(sys.argv), STANDIN_VERDICT=verdict,
-               STANDIN_PYTHON=sys.executable)
+               STANDIN_PYTHON=sys.executable, STANDIN_ENV=json.dumps(dict(os.environ)))
     setup = ("python import sys, os, json; sys.path.insert(0, %r); "
              "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
     proc = subprocess.Popen(["gdb", "-nx", "-batch", "-q",

@@ -1,6 +1,7 @@
 """The stand-in's process control on rt_control: watchpoints of the three
 kinds, a hardware breakpoint hit on two threads with one thread stepped
-while the others are held, and forks and an exec followed."""
+while the others are held, calls on chosen threads, and forks and an exec
+followed."""
 import standin
 from mutatee import Checks
 
@@ -24,7 +25,6 @@ def watchpoints(m, c):
 
 
 def pcs(m):
-    here = m.threads()
     out = {}
     for t in m.threads():
         m.thread(t)
@@ -50,6 +50,10 @@ def threads(m, c):
     c.check(after[stepping] != before[stepping], "stepped thread moved")
     c.equal({n: a for n, a in after.items() if n != stepping},
             {n: a for n, a in before.items() if n != stepping}, "other threads held")
+    # One-time code on each chosen thread runs on that thread.
+    c.equal([m.call("thread_int(threadSelf())", thread=t) for t in m.threads()],
+            [int.from_bytes(t.handle(), "little") for t in m.threads()],
+            "a call runs on the chosen thread")
     r = m.finish()
     bp.delete()
     c.equal(sorted(a for _, a in hits), [1, 2], "both workers hit it")
@@ -62,15 +66,17 @@ def forks(m, c):
     m.start("-run", "rt_control", log=True)
     parent = m.pid
     m.follow("parent", detach=False)
-    entered, execs = [], []
+    entered, execs, forked = [], [], []
     m.at_entry("rt_control_child", lambda m: entered.append(m.pid))
     m.catch("exec", lambda m: execs.append(m.pid))
+    m.catch("fork", lambda m: forked.append(m.pid))
     r = m.finish()
     c.equal(r.status, 0, "forks: run passes")
     c.check(len(entered) == 1 and entered[0] != parent, "child's function hit in the child",
             entered)
     c.check(len(execs) == 1 and execs[0] not in (parent,) + tuple(entered),
             "exec caught in the second child", execs)
+    c.equal(forked, [parent, parent], "both forks caught in the parent")
     c.equal(sorted(r.exits.values()), [(0, None), (0, None), (3, None)],
             "every process's end: parent, exec'd child, forked child")
 

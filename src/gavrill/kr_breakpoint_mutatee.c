@@ -1,0 +1,109 @@
+/* Software breakpoints: every calling thread calls bp0 to bp3 sixteen times
+   each after the mutator has set its breakpoints on them. */
+#include <assert.h>
+
+#include "quenby_mutatee_tools.h"
+
+#define NUM_CALLS 16
+
+int func_counts[4][MAX_POSSIBLE_THREADS];
+
+static testlock_t init_lock;
+
+void bp0(int tid)
+{
+    func_counts[0][tid]++;
+}
+
+void bp1(int tid)
+{
+    func_counts[1][tid]++;
+}
+
+void bp2(int tid)
+{
+    func_counts[2][tid]++;
+}
+
+void bp3(int tid)
+{
+    func_counts[3][tid]++;
+}
+
+static int threadFunc(int myid, void *data)
+{
+    int i;
+
+    assert(((num_threads == 0) || (myid >= 0 && myid < num_threads)) && !data);
+    testLock(&init_lock);
+    testUnlock(&init_lock);
+    for (i = 0; i < NUM_CALLS; i++) {
+        bp0(myid);
+        bp1(myid);
+        bp2(myid);
+        bp3(myid);
+    }
+    return 0;
+}
+
+int kr_breakpoint_mutatee(void)
+{
+    void (*bps[4])(int) = { bp0, bp1, bp2, bp3 };
+    send_addr addr_msg;
+    syncloc sync_msg;
+    int i, j, counted;
+
+    initLock(&init_lock);
+    testLock(&init_lock);
+    if (initGavrillTest(threadFunc, NULL) != 0) {
+        output->log(STDERR, "Initialization failed\n");
+        return -1;
+    }
+
+    for (i = 0; i < 4; i++) {
+        addr_msg.code = CODE_SEND_ADDR;
+        addr_msg.dummy = 0;
+        addr_msg.addr = getFunctionPtr((unsigned long *)bps[i]);
+        if (send_message((unsigned char *)&addr_msg, sizeof(addr_msg)) != 0) {
+            output->log(STDERR, "Failed to send breakpoint addresses\n");
+            testUnlock(&init_lock);
+            return -1;
+        }
+    }
+
+    sync_msg.code = 0;
+    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) != 0) {
+        output->log(STDERR, "Failed to recieve sync message\n");
+        testUnlock(&init_lock);
+        return -1;
+    }
+    if (sync_msg.code != CODE_SYNCLOC) {
+        output->log(STDERR, "Recieved unexpected non-sync message\n");
+        testUnlock(&init_lock);
+        return -1;
+    }
+
+    testUnlock(&init_lock);
+    if (num_threads == 0) {
+        threadFunc(0, NULL);
+        counted = 1;
+    } else {
+        counted = num_threads;
+    }
+
+    if (finiGavrillTest(0) != 0) {
+        output->log(STDERR, "Finalization failed\n");
+        return -1;
+    }
+
+    for (i = 0; i < counted; i++) {
+        for (j = 0; j < 4; j++) {
+            if (func_counts[j][i] != NUM_CALLS) {
+                output->log(STDERR, "bp%d does not have enough executions\n", j);
+                return -1;
+            }
+        }
+    }
+    test_passes(testname);
+    return 0;
+}

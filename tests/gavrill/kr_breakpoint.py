@@ -1,0 +1,99 @@
+"""kr_breakpoint under gdb: the mutatee sends the addresses of bp0 to bp3;
+the peer breaks on each before it sends the sync record; every calling
+thread then hits each breakpoint 16 times and the mutatee passes.  Without
+workers the initial thread makes the calls, with workers only they do.
+Then the peer makes chosen calls return at once: the mutatee reports the
+first shortfall only, by worker id and then bp0 to bp3, and fails; and
+workers that end with results other than 0 fail the finish."""
+import mutatee
+import peer
+import standin
+
+NAMES = [("bp%d" % i, "_Z3bp%di" % i) for i in range(4)]
+
+
+def play(s, ctl):
+    s.connect()
+    addrs = s.recv_addrs(4)
+    numbers = ctl.act(lambda g: [g.breakpoint("*%#x" % a) for a in addrs])
+    s.send_sync()
+    return {"addrs": addrs, "numbers": numbers}
+
+
+def swallowing(short):
+    """A peer that also makes the first call of bp<k> by worker id t
+    return at once, for each k: t in `short`."""
+    def play_short(s, ctl):
+        s.connect()
+        addrs = s.recv_addrs(4)
+
+        def arm(g):
+            for k, tid in short.items():
+                def swallow(g, tid=tid, done=[]):
+                    if not done and g.arg(0) == tid:
+                        done.append(tid)
+                        g.leave()
+                g.breakpoint("*%#x" % addrs[k], callback=swallow)
+        ctl.act(arm)
+        s.send_sync()
+    return play_short
+
+
+def worker_results(results):
+    """A peer that also makes worker id t return results[t] instead of 0."""
+    def play_results(s, ctl):
+        s.connect()
+        s.recv_addrs(4)
+
+        def leaving(m):
+            # At the ret the worker id is still the word above the return
+            # address.
+            result = results.get(m.arg(0))
+            if result is not None:
+                m.set_reg("eax", result)
+        ctl.act(lambda g: g.m.at_exit("threadFunc", leaving))
+        s.send_sync()
+    return play_results
+
+
+# -mt, {breakpoint: worker id whose first call returns at once}, the one
+# shortfall reported: ids are checked in ascending order, bp0 to bp3 each.
+SHORTFALLS = [
+    (0, {3: 0}, "bp3"),
+    (3, {1: 1, 2: 0}, "bp2"),
+    (3, {0: 2, 3: 1}, "bp3"),
+]
+
+
+def session(m):
+    c = mutatee.Checks()
+    want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
+    for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
+        c.equal(o.data["addrs"], want, what + ": the four addresses, bp0 to bp3")
+        callers = 1 if mt == 0 else mt
+        for (name, _), number in zip(NAMES, o.data["numbers"]):
+            hits = o.hits.get(number, {})
+            c.equal(sorted(hits.values()), [16] * callers, what + ": hits of %s per thread" % name)
+            c.equal(o.pid in hits, mt == 0, what + ": %s hit by the initial thread" % name)
+
+    for mt, short, reported in SHORTFALLS:
+        what = "-mt %d, calls swallowed %r" % (mt, short)
+        o = peer.run_standin(m, m.program, "kr_breakpoint", swallowing(short), mt=mt)
+        c.equal(o.error, None, what + ": peer failure")
+        peer.expect_fail(c, o, "kr_breakpoint", ["%s does not have enough executions\n" % reported],
+                         what)
+        c.equal(o.stderr.count("does not have enough executions"), 1, what + ": one shortfall")
+
+    # Workers 1 and 2 end with 1 and 2: one line each, and the finish fails.
+    o = peer.run_standin(m, m.program, "kr_breakpoint", worker_results({1: 1, 2: 2}), mt=3)
+    c.equal(o.error, None, "worker results: peer failure")
+    peer.expect_fail(c, o, "kr_breakpoint", [
+        "Thread returned unexpected return code 1\n",
+        "Thread returned unexpected return code 2\n", "Finalization failed\n"],
+        "workers returning 1 and 2")
+    c.equal(o.stderr.count("Thread returned unexpected"), 2, "worker results: two lines")
+    c.done()
+
+
+if __name__ == "__main__":
+    standin.scenario(session)

@@ -1,0 +1,506 @@
+"""The mutator's end of a process-control mutatee's connection.
+
+A `Session` starts the mutatee with "-signal_fd", makes the listening
+UNIX-domain socket, reads the ready byte, writes "un_socket <path>" into the
+mutatee's `MutatorSocket` through /proc/PID/mem (tail first, first byte
+last), accepts, checks `send_pid` and sends the handshake; a scenario's
+script then plays its records with `recv` and `send`.
+
+The same script runs alone (`run_alone`) or under the stand-in mutator
+(`run_standin`, inside gdb) when the test also needs breakpoints, stepping
+or watchpoints: gdb attaches to the mutatee, the script runs on a thread of
+its own and talks on the socket while the process runs, and
+`GdbControl.act` has gdb's main thread stop the process (SIGINT, which gdb
+does not pass on), run a function of the script there (set breakpoints,
+watchpoints) and continue.  Hits are counted per breakpoint and thread; a
+breakpoint's callback runs on gdb's main thread while the process is
+stopped there.  Every wait is bounded, and a watchdog kills a mutatee that
+outlives its time."""
+
+import os
+import queue
+import select
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mutatee  # noqa: E402
+
+CODE_SEND_PID = 0xbeef0001
+CODE_HANDSHAKE = 0xbeef0002
+CODE_ALLOW_EXIT = 0xbeef0003
+CODE_SEND_ADDR = 0xbeef0004
+CODE_SYNCLOC = 0xbeef0005
+CODE_FORKINFO = 0xbeef0006
+CODE_THREADINFO = 0xbeef0007
+
+# Little-endian, no native padding: the wire layout of each record.
+FORMATS = {
+    "send_pid": "<Ii",
+    "handshake": "<I",
+    "allow_exit": "<I",
+    "send_addr": "<IIQ",
+    "syncloc": "<I",
+    "forkinfo": "<IIII",
+    "threadinfo": "<7Q",
+}
+CODES = {
+    "send_pid": CODE_SEND_PID, "handshake": CODE_HANDSHAKE,
+    "allow_exit": CODE_ALLOW_EXIT, "send_addr": CODE_SEND_ADDR,
+    "syncloc": CODE_SYNCLOC, "forkinfo": CODE_FORKINFO,
+    "threadinfo": CODE_THREADINFO,
+}
+
+
+class PeerError(Exception):
+    """The mutatee did not do what the script expected."""
+
+
+def symbol_address(prog, name):
+    """Address of a symbol in the program's symbol table (C or C++ name)."""
+    out = subprocess.run(["nm", prog], stdout=subprocess.PIPE, check=True,
+                         universal_newlines=True).stdout
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[2] == name:
+            return int(parts[0], 16)
+    raise PeerError("no symbol %s in %s" % (name, prog))
+
+
+def mutatee_args(test, mt=None, args=()):
+    """The command line after argv[0]: the ready pipe comes in later."""
+    argv = ["-run", test]
+    if mt is not None:
+        argv += ["-mt", str(mt)]
+    return argv + list(args)
+
+
+class Session:
+    """One mutatee and its connection.  `ctl` is None alone, the gdb
+    control inside gdb."""
+
+    def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
+                 ctl=None, limits=None, path_len=None):
+        self.prog = os.path.abspath(prog)
+        self.test = test
+        self.mt = mt
+        self.args = list(args)
+        self.cwd = cwd or mutatee.scratch_dir()
+        self.io_timeout = io_timeout
+        self.ctl = ctl
+        self.limits = limits or {}
+        self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
+        self.path = os.path.join(self.sockdir, "s")
+        if path_len is not None:
+            # A socket path of exactly path_len characters.
+            self.path += "x" * (path_len - len(self.path))
+        self.listener = None
+        self.conn = None
+        self.proc = None
+        self.ready_r = None
+        self.killed = False
+
+    # ---- start-up ----
+
+    def spawn(self):
+        """Start the mutatee; its ready byte comes on a pipe."""
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(1)
+        self.ready_r, w = os.pipe()
+        argv = [self.prog, "-signal_fd", str(w)] + mutatee_args(self.test, self.mt, self.args)
+        self.out = open(os.path.join(self.cwd, "peer.stdout"), "wb")
+        self.err = open(os.path.join(self.cwd, "peer.stderr"), "wb")
+        limits = self.limits
+
+        def preexec():
+            import resource
+            for res, value in limits.items():
+                resource.setrlimit(getattr(resource, res), (value, value))
+
+        self.proc = subprocess.Popen(argv, cwd=self.cwd, stdin=subprocess.DEVNULL,
+                                     stdout=self.out, stderr=self.err, pass_fds=(w,),
+                                     preexec_fn=preexec if limits else None)
+        os.close(w)
+        self.pid = self.proc.pid
+        return self.pid
+
+    def wait_ready(self, timeout=15):
+        """The byte on the ready pipe (b"" when it closed or none came)."""
+        r, _, _ = select.select([self.ready_r], [], [], timeout)
+        if not r:
+            return b""
+        return os.read(self.ready_r, 16)
+
+    def tasks(self):
+        """Number of threads the mutatee has now."""
+        return len(os.listdir("/proc/%d/task" % self.pid))
+
+    def write_memory(self, addr, data):
+        with open("/proc/%d/mem" % self.pid, "r+b", buffering=0) as mem:
+            mem.seek(addr)
+            mem.write(data)
+
+    def write_address(self, text=None):
+        """Write "<kind> <address>" into MutatorSocket, tail first, so the
+        poller sees the first byte only when the whole text is there."""
+        if text is None:
+            text = "un_socket " + self.path
+        data = text.encode() + b"\0"
+        base = symbol_address(self.prog, "MutatorSocket")
+        self.write_memory(base + 1, data[1:])
+        self.write_memory(base, data[:1])
+
+    def accept(self, timeout=None):
+        self.listener.settimeout(timeout or self.io_timeout)
+        try:
+            self.conn, _ = self.listener.accept()
+        except socket.timeout:
+            raise PeerError("the mutatee did not connect")
+        self.conn.settimeout(self.io_timeout)
+        return self.conn
+
+    def recv_pid(self):
+        code, pid = self.recv("send_pid", code=None)
+        if code != CODE_SEND_PID:
+            raise PeerError("first record has code %#x, not send_pid" % code)
+        if pid != self.pid:
+            raise PeerError("send_pid carries %d, the process is %d" % (pid, self.pid))
+        return pid
+
+    def connect(self):
+        """The whole start-up up to and including the handshake."""
+        ready = self.wait_ready()
+        if ready != b"X":
+            raise PeerError("ready byte %r, not b'X'" % ready)
+        self.write_address()
+        self.accept()
+        self.recv_pid()
+        self.send("handshake", CODE_HANDSHAKE)
+
+    # ---- records ----
+
+    def recv_bytes(self, size):
+        data = b""
+        while len(data) < size:
+            try:
+                chunk = self.conn.recv(size - len(data))
+            except socket.timeout:
+                raise PeerError("no record from the mutatee (%d of %d bytes)" % (len(data), size))
+            if not chunk:
+                raise PeerError("the mutatee closed the connection (%d of %d bytes)"
+                                % (len(data), size))
+            data += chunk
+        return data
+
+    def recv(self, kind, code=True):
+        """Receive one record; its fields as a tuple.  The code is checked
+        unless code is None."""
+        fmt = FORMATS[kind]
+        fields = struct.unpack(fmt, self.recv_bytes(struct.calcsize(fmt)))
+        if code is not None and fields[0] != CODES[kind]:
+            raise PeerError("expected %s, got code %#x" % (kind, fields[0]))
+        return fields
+
+    def recv_addrs(self, n):
+        """n send_addr records: their addresses."""
+        return [self.recv("send_addr")[2] for _ in range(n)]
+
+    def send(self, kind, *fields):
+        self.conn.sendall(struct.pack(FORMATS[kind], *fields))
+
+    def send_sync(self):
+        self.send("syncloc", CODE_SYNCLOC)
+
+    def close(self):
+        if self.conn is not None:
+            self.conn.close()
+            self.conn = None
+
+    # ---- the end ----
+
+    def kill(self):
+        self.killed = True
+        try:
+            os.kill(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+    def finish_files(self):
+        self.close()
+        self.listener.close()
+        os.close(self.ready_r)
+        for f in (self.out, self.err):
+            f.close()
+        try:
+            os.unlink(self.path)
+            os.rmdir(self.sockdir)
+        except OSError:
+            pass
+
+        def text(name):
+            with open(os.path.join(self.cwd, name), errors="replace") as f:
+                return f.read()
+        return text("peer.stdout"), text("peer.stderr"), \
+            mutatee.read_lines(os.path.join(self.cwd, "mutatee_resumelog"))
+
+
+class Outcome(mutatee.Result):
+    """A mutatee's Result plus what the peer saw: `data` (what the script
+    returned), `error` (the peer's failure, or None) and `elapsed` seconds."""
+
+    def __init__(self, status, sig, stdout, stderr, resume, workdir, data=None,
+                 error=None, elapsed=0.0):
+        mutatee.Result.__init__(self, status, sig, stdout, stderr, None, resume, workdir)
+        self.data = data
+        self.error = error
+        self.elapsed = elapsed
+
+    def __repr__(self):
+        return "%s error=%r data=%r" % (mutatee.Result.__repr__(self), self.error, self.data)
+
+
+def _play(session, script, *extra):
+    """Run a script; returns (data, error text)."""
+    try:
+        return script(session, *extra), None
+    except PeerError as e:
+        return None, str(e)
+    except Exception:
+        return None, traceback.format_exc()
+
+
+def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
+              path_len=None):
+    """Start the mutatee, play script(session) with it, and wait for its end
+    (killed after `timeout` seconds).  limits: resource limits of the
+    mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
+    path."""
+    s = Session(prog, test, mt, args, limits=limits, path_len=path_len)
+    start = time.time()
+    s.spawn()
+    watchdog = threading.Timer(timeout, s.kill)
+    watchdog.start()
+    data, error = _play(s, script)
+    s.close()
+    s.proc.wait()
+    watchdog.cancel()
+    rc = s.proc.returncode
+    stdout, stderr, resume = s.finish_files()
+    if s.killed and error is None:
+        error = "the mutatee was still running after %d s" % timeout
+    return Outcome(rc if rc >= 0 else None, -rc if rc < 0 else None, stdout, stderr,
+                   resume, s.cwd, data, error, time.time() - start)
+
+
+# ---- inside gdb ----
+
+class GdbControl:
+    """The gdb side of a run, on the stand-in mutator `m` (standin.py):
+    attach, breakpoints and watchpoints that count their hits per thread,
+    and actions of the script run while the process is stopped."""
+
+    def __init__(self, m):
+        self.m = m
+        self.gdb = sys.modules["gdb"]
+        self.actions = queue.Queue()
+        self.hits = {}          # breakpoint number -> {lwp: hits}
+        self.status = None
+        self.sig = None
+        self.pid = None
+
+    def attach(self, pid):
+        self.pid = pid
+        self.m.attach(pid)
+
+    # -- called by the script's thread --
+
+    def act(self, fn, timeout=30):
+        """Run fn(ctl) on gdb's main thread while the process is stopped
+        (SIGINT stops it; gdb does not pass it on); fn's result."""
+        box = {}
+        done = threading.Event()
+        self.actions.put((fn, box, done))
+        try:
+            os.kill(self.pid, signal.SIGINT)
+        except ProcessLookupError:
+            raise PeerError("the mutatee is gone")
+        if not done.wait(timeout):
+            raise PeerError("gdb did not stop the mutatee in time")
+        if "error" in box:
+            raise PeerError(box["error"])
+        return box.get("value")
+
+    # -- gdb's main thread, inside an action or a callback --
+
+    def breakpoint(self, spec, kind="break", callback=None):
+        """A breakpoint ("break", "hbreak": spec a location) or watchpoint
+        ("rwatch", "awatch", "watch": spec an expression) whose hits are
+        counted by thread; callback(ctl) runs at each hit.  Its number."""
+        def hit(m):
+            lwp = self.gdb.selected_thread().ptid[1]
+            per = self.hits[m.bp.number]
+            per[lwp] = per.get(lwp, 0) + 1
+            if callback is not None:
+                callback(self)
+            return False        # keep going
+        makers = {"break": self.m.at, "hbreak": self.m.hbreak, "watch": self.m.watch,
+                  "rwatch": self.m.rwatch, "awatch": self.m.awatch}
+        bp = makers[kind](spec, hit)
+        self.hits[bp.number] = {}
+        return bp.number
+
+    def delete(self, numbers):
+        for n in numbers:
+            self.m.cmd("delete %d" % n)
+
+    def read_u32(self, addr):
+        return struct.unpack("<I", self.m.mem(addr, 4))[0]
+
+    def write_u32(self, addr, value):
+        self.m.poke(addr, struct.pack("<I", value & 0xffffffff))
+
+    def register(self, name):
+        return self.m.reg(name) & 0xffffffff
+
+    def arg(self, k):
+        """Int argument k at a function's first instruction."""
+        return self.read_u32(self.register("esp") + 4 * (k + 1))
+
+    def leave(self):
+        """Return from the function at once (at its first instruction)."""
+        self.m.cmd("return")
+
+    def lwp(self):
+        return self.gdb.selected_thread().ptid[1]
+
+    def stepi(self):
+        """One instruction of the selected thread, the others held."""
+        self.m.stepi()
+
+    def function_at(self, pc):
+        """Plain name of the function holding pc (no C++ parameters)."""
+        block = None
+        try:
+            block = self.gdb.block_for_pc(pc)
+        except RuntimeError:
+            pass
+        while block is not None and block.function is None:
+            block = block.superblock
+        if block is not None:
+            return block.function.name.split("(")[0]
+        out = self.m.cmd("info symbol %#x" % pc)
+        return out.split()[0] if out and not out.startswith("No symbol") else "?"
+
+    def _run_actions(self):
+        while True:
+            try:
+                fn, box, done = self.actions.get_nowait()
+            except queue.Empty:
+                return
+            try:
+                box["value"] = fn(self)
+            except Exception as e:  # handed to the script's thread
+                box["error"] = "%s: %s" % (type(e).__name__, e)
+            done.set()
+
+    def loop(self):
+        """Continue the process until it ends, serving actions between
+        stops; callbacks run inside the stand-in's continue."""
+        while True:
+            self._run_actions()
+            stop = self.m.cont()
+            if stop.kind == "exited":
+                self.status, self.sig = stop.status, stop.sig
+                break
+        self._run_actions()
+
+
+def run_standin(m, prog, test, script, mt=None, args=(), timeout=45):
+    """Start the mutatee, attach the stand-in mutator `m` to it and play
+    script(session, ctl) on a thread of its own while gdb runs the process;
+    the Outcome also holds `hits` ({breakpoint number: {lwp: hits}})."""
+    ctl = GdbControl(m)
+    s = Session(prog, test, mt, args, ctl=ctl)
+    start = time.time()
+    s.spawn()
+    ctl.attach(s.pid)
+    played = {}
+
+    def play():
+        # The connection stays open until the end: a late send of the
+        # mutatee must not meet a closed socket.
+        played["data"], played["error"] = _play(s, script, ctl)
+    worker = getattr(ctl.gdb, "Thread", threading.Thread)(target=play, daemon=True)
+    worker.start()
+    watchdog = threading.Timer(timeout, s.kill)
+    watchdog.start()
+    try:
+        ctl.loop()
+    finally:
+        watchdog.cancel()
+    worker.join(5)
+    error = played.get("error")
+    if worker.is_alive() and error is None:
+        error = "the script was still running at the end"
+    if s.killed and error is None:
+        error = "the mutatee was still running after %d s" % timeout
+    for bp in ctl.gdb.breakpoints():     # the next run starts without them
+        bp.delete()
+    stdout, stderr, resume = s.finish_files()
+    o = Outcome(ctl.status, ctl.sig, stdout, stderr, resume, s.cwd, played.get("data"),
+                error, time.time() - start)
+    o.hits = ctl.hits
+    o.pid = s.pid
+    return o
+
+
+# ---- helpers of the scenarios ----
+
+def is_cxx(prog):
+    return "_cxx_" in os.path.basename(prog)
+
+
+def function_address(prog, name, mangled):
+    """Address of a function whose C++ builds give it the name `mangled`."""
+    return symbol_address(prog, mangled if is_cxx(prog) else name)
+
+
+def expect_pass(checks, outcome, test, what):
+    """The run ended as a pass: no peer failure, status 0, the pass line,
+    and the resume log's name and "1" lines."""
+    checks.equal(outcome.error, None, what + ": peer failure")
+    checks.equal((outcome.status, outcome.sig), (0, None), what + ": exit status")
+    checks.contains(outcome.stdout, "All tests passed.\n", what + ": pass line")
+    checks.equal(outcome.resume, [test, "1"], what + ": resume log")
+
+
+def expect_fail(checks, outcome, test, lines, what, status=255):
+    """The run ended as a failure with every text of `lines` on standard
+    error, and never with the pass line."""
+    checks.equal((outcome.status, outcome.sig), (status, None), what + ": exit status")
+    for line in lines:
+        checks.contains(outcome.stderr, line, what + ": failure line")
+    checks.check("All tests passed." not in outcome.stdout, what + ": no pass line",
+                 outcome.stdout)
+    if status == 255:
+        checks.equal(outcome.resume, [test, "0"], what + ": resume log")
+
+
+def standin_runs(m, checks, test, script, mts):
+    """Play script under the stand-in once per "-mt" count; each run must
+    pass.  Yields (label, outcome) for the runs that brought the script's
+    data back."""
+    for mt in mts:
+        what = "-mt %d" % mt
+        o = run_standin(m, m.program, test, script, mt=mt)
+        expect_pass(checks, o, test, what)
+        if checks.check(o.data is not None, what + ": peer data", o):
+            yield mt, what, o

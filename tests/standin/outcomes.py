@@ -1,0 +1,66 @@
+"""How a scenario ends: its status, what it reports on failure, a watchdog
+on a session that would hang, and no mutatee left behind in any case."""
+import os
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+from mutatee import Checks, scratch_dir
+
+SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outcome_session.py")
+WATCHDOG = 3
+
+# (case, status, texts in the report)
+CASES = [
+    ("passes", 0, []),
+    ("check_fails", 1, ["FAILED: a check that fails", "---- log (tail) ----",
+                        "Passed rt_solo"]),
+    ("skips", 77, ["skipped: no such processor feature"]),
+    ("call_signal_caught", 0, []),
+    ("call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()", "---- gdb (tail) ----"]),
+    ("attached_call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()"]),
+    ("callback_raises", 1, ["FAILED: the session raised", "ZeroDivisionError"]),
+    ("hangs", 1, ["FAILED: stand-in watchdog: session still running after 3 s"]),
+]
+
+
+def alive(pid):
+    """True while the process exists and is not a zombie."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def run_case(prog, case):
+    """(status, report, seconds, working directory) of one session."""
+    cwd = scratch_dir(case + "-")
+    began = time.monotonic()
+    proc = subprocess.run([sys.executable, SESSION, prog, case], cwd=cwd,
+                          env=dict(os.environ, STANDIN_TIMEOUT=str(WATCHDOG)),
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    return proc, proc.stderr.decode(errors="replace"), time.monotonic() - began, cwd
+
+
+def main():
+    prog = sys.argv[1]
+    c = Checks()
+    with ThreadPoolExecutor(len(CASES)) as pool:
+        runs = list(pool.map(lambda case: run_case(prog, case[0]), CASES))
+    for (case, status, texts), (proc, report, took, cwd) in zip(CASES, runs):
+        c.equal(proc.returncode, status, case + ": status")
+        for text in texts:
+            c.contains(report, text, case + ": report")
+        c.check(took < WATCHDOG + 10, case + ": ends in bounded time", "%.1f s" % took)
+        with open(os.path.join(cwd, "mutatee.pid")) as f:
+            pid = int(f.read())
+        deadline = time.monotonic() + 5
+        while alive(pid) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        c.check(not alive(pid), case + ": no mutatee left running", pid)
+    c.done()
+
+
+main()
