@@ -16,4 +16,4 @@ CASES = [
       HEADER, "  globalVariable37_3 is 550, should have been 752."]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_37", CASES), timeout=120)
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_37", CASES))
