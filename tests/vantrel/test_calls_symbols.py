@@ -3,10 +3,8 @@ function's and variable's type and initial value in the debug information,
 whether it is external or file-static in the symbol table, and its symbol
 name (in the C++ builds the functions carry their parameter types); and the
 parameters and locals of the functions whose frames the mutator reads."""
-import os
-import subprocess
-
 import standin
+import symbols
 from mutatee import Checks
 
 # name as gdb spells it, type, symbol-table binding, parameter code (None:
@@ -88,37 +86,9 @@ def frame(func):
     return ([(n, t) for n, t, arg in syms if arg], [(n, t) for n, t, arg in syms if not arg])
 
 
-def symbol(name, binding, params, cxx):
-    """The symbol-table name: g++ mangles functions with their parameters
-    and gives file-static variables an internal-linkage name."""
-    plain = name.split("::")[-1]
-    if not cxx:
-        return plain
-    local = "L" if binding.islower() else ""
-    if params is not None:
-        return "_Z%s%d%s%s" % (local, len(plain), plain, params)
-    return "_ZL%d%s" % (len(plain), plain) if local else plain
-
-
 def session(m):
     c = Checks()
-    cxx = "_cxx_" in os.path.basename(m.program)
-    nm = subprocess.run(["nm", m.program], capture_output=True, text=True, check=True).stdout
-    table = {}
-    for line in nm.splitlines():
-        parts = line.split()
-        if len(parts) == 3:
-            table.setdefault(parts[2], set()).add(parts[1])
-    m.cmd("file " + m.program)
-    for name, typ, binding, params, initial in SYMBOLS:
-        c.equal(m.cmd("whatis " + name).strip(), "type = " + typ, "%s: type" % name)
-        sym = symbol(name, binding, params, cxx)
-        got = table.get(sym, set())
-        # An initialised variable with value 0 may sit in .bss or .data.
-        want = {binding, {"b": "d", "B": "D"}.get(binding, binding)} if initial == 0 else {binding}
-        c.check(got & want, "%s: symbol %s bound %s" % (name, sym, binding), "nm: %r" % got)
-        if initial is not None:
-            c.equal(m.read(name), initial, "%s: initial value" % name)
+    symbols.check(m, c, SYMBOLS)
     for func, params, local in FRAMES:
         got_params, got_locals = frame(func)
         c.equal(got_params, params, "%s: parameters" % func)
