@@ -204,12 +204,14 @@ int initMutatorConnection(void)
         }
         memset(&server_addr, 0, sizeof(server_addr));
         server_addr.sun_family = AF_UNIX;
-        if (strlen(socket_name) >= sizeof(server_addr.sun_path)) {
+        /* A path of exactly 108 characters fills sun_path without a NUL,
+           which the kernel accepts; a longer one does not fit. */
+        if (strlen(socket_name) > sizeof(server_addr.sun_path)) {
             errno = ENAMETOOLONG;
             perror("Failed to connect to server");
             return -1;
         }
-        strncpy(server_addr.sun_path, socket_name, sizeof(server_addr.sun_path) - 1);
+        strncpy(server_addr.sun_path, socket_name, sizeof(server_addr.sun_path));
         if (connect(sockfd, (struct sockaddr *)&server_addr, sizeof(server_addr)) != 0) {
             perror("Failed to connect to server");
             return -1;
