@@ -169,9 +169,12 @@ void getSocketInfo(void)
     char *text = (char *)MutatorSocket;
     char *blank;
 
-    for (i = 0; i < 3000 && MutatorSocket[0] == '\0'; i++)
+    for (i = 0; i < 3000; i++) {
+        if (MutatorSocket[0] != '\0')
+            break;
         usleep(10000);
-    if (MutatorSocket[0] == '\0') {
+    }
+    if (i == 3000) {
         logerror("Mutatee timeout\n");
         exit(-2);
     }
