@@ -185,7 +185,7 @@ void getSocketInfo(void)
         *blank = '\0';
         socket_name = blank + 1;
     } else {
-        /* No address: an empty one, which no connect accepts. */
+        /* No address: an empty one, which the connection refuses. */
         socket_name = text + strlen(text);
     }
 }
@@ -207,10 +207,12 @@ int initMutatorConnection(void)
         }
         memset(&server_addr, 0, sizeof(server_addr));
         server_addr.sun_family = AF_UNIX;
-        /* A path of exactly 108 characters fills sun_path without a NUL,
-           which the kernel accepts; a longer one does not fit. */
-        if (strlen(socket_name) > sizeof(server_addr.sun_path)) {
-            errno = ENAMETOOLONG;
+        /* An empty path would name the abstract socket of 107 NULs, which
+           anyone may have bound.  A path of exactly 108 characters fills
+           sun_path without a NUL, which the kernel accepts; a longer one
+           does not fit. */
+        if (socket_name[0] == '\0' || strlen(socket_name) > sizeof(server_addr.sun_path)) {
+            errno = socket_name[0] == '\0' ? ENOENT : ENAMETOOLONG;
             perror("Failed to connect to server");
             return -1;
         }

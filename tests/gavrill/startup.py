@@ -52,7 +52,10 @@ WORKERS = [
 
 # Address texts that must fail the connection cleanly: text, stderr lines.
 TEXTS = [
-    ("un_socket", ["Failed to connect to server: "] + FAILED_CONNECT),   # no blank
+    ("un_socket", ["Failed to connect to server: No such file or directory\n"]
+     + FAILED_CONNECT),                                                   # no blank
+    ("un_socket ", ["Failed to connect to server: No such file or directory\n"]
+     + FAILED_CONNECT),                                                   # empty address
     ("un_socket /nonexistent/peer.sock", ["Failed to connect to server: "] + FAILED_CONNECT),
     (None, ["Failed to connect to server: File name too long\n"] + FAILED_CONNECT),
     ("tcp_socket 127.0.0.1:7", ["Unknown mutator connection kind tcp_socket\n"] + FAILED_CONNECT),
