@@ -3,8 +3,11 @@
 
 # The basic group mutatee; its rows stand in the group's fixed order.
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_3.c src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_36.c src/vantrel/test1_17.c
+  UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
+        src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
+        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
+        src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
+        src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the

@@ -1,11 +1,10 @@
 """The names the mutator looks up in the call and argument rows: each
 function's and variable's type and initial value in the debug information,
 whether it is external or file-static in the symbol table, and its symbol
-name (in the C++ builds the functions carry their parameter types)."""
-import os
-import subprocess
-
+name (in the C++ builds the functions carry their parameter types); and the
+parameters and locals of the functions whose frames the mutator reads."""
 import standin
+import symbols
 from mutatee import Checks
 
 # name as gdb spells it, type, symbol-table binding, parameter code (None:
@@ -51,37 +50,50 @@ SYMBOLS = [
 ] + [("test1_36_globalVariable%d" % i, "int", "B", None, 0) for i in range(1, 11)]
 
 
-def symbol(name, binding, params, cxx):
-    """The symbol-table name: g++ mangles functions with their parameters
-    and gives file-static variables an internal-linkage name."""
-    plain = name.split("::")[-1]
-    if not cxx:
-        return plain
-    local = "L" if binding.islower() else ""
-    if params is not None:
-        return "_Z%s%d%s%s" % (local, len(plain), plain, params)
-    return "_ZL%d%s" % (len(plain), plain) if local else plain
+
+def ints(prefix, n):
+    return [("%s%d" % (prefix, i), "int") for i in range(1, n + 1)]
+
+
+# function, its parameters in order, locals its own frame must hold (name,
+# type): a local moved into a helper is no longer where the mutator looks
+FRAMES = [
+    ("test1_2_call2_1", [("arg1", "int"), ("arg2", "int"), ("arg3", "char *"),
+                         ("arg4", "void *")], [("val", "unsigned long")]),
+    ("test1_3_call3_1", ints("arg", 2), []),
+    ("test1_8_mutatee", [], [("retval", "int")]),
+    ("test1_8_func1", ints("p", 10), []),
+    ("test1_9_func1", ints("p", 10), []),
+    ("test1_9_call1", ints("p", 5), [("x", "int")]),
+    ("test1_13_mutatee", [], [("retval", "int")]),
+    ("test1_13_func1", ints("p", 5), []),
+    ("test1_13_call1", ints("a", 5), []),
+    ("test1_13_call2", [("ret", "int")], []),
+    ("test1_17_func1", [], [("ret17_1", "int")]),
+    ("test1_17_call1", [("p1", "int")], ints("a", 7)),
+    ("test1_17_call2", [("p1", "int")], ints("a", 7)),
+    ("test1_36_func1", [], [("failure", "int"), ("result", "int")]),
+    ("test1_36_call1", ints("i", 10), []),
+]
+
+
+def frame(func):
+    """(parameters in order, locals) of func's outermost block, each as
+    (name, type)."""
+    import gdb  # the session runs inside gdb
+    block = gdb.block_for_pc(int(gdb.parse_and_eval("(unsigned long)&" + func)))
+    syms = [(s.name, str(s.type), s.is_argument) for s in block]
+    return ([(n, t) for n, t, arg in syms if arg], [(n, t) for n, t, arg in syms if not arg])
 
 
 def session(m):
     c = Checks()
-    cxx = "_cxx_" in os.path.basename(m.program)
-    nm = subprocess.run(["nm", m.program], capture_output=True, text=True, check=True).stdout
-    table = {}
-    for line in nm.splitlines():
-        parts = line.split()
-        if len(parts) == 3:
-            table.setdefault(parts[2], set()).add(parts[1])
-    m.cmd("file " + m.program)
-    for name, typ, binding, params, initial in SYMBOLS:
-        c.equal(m.cmd("whatis " + name).strip(), "type = " + typ, "%s: type" % name)
-        sym = symbol(name, binding, params, cxx)
-        got = table.get(sym, set())
-        # An initialised variable with value 0 may sit in .bss or .data.
-        want = {binding, {"b": "d", "B": "D"}.get(binding, binding)} if initial == 0 else {binding}
-        c.check(got & want, "%s: symbol %s bound %s" % (name, sym, binding), "nm: %r" % got)
-        if initial is not None:
-            c.equal(m.read(name), initial, "%s: initial value" % name)
+    symbols.check(m, c, SYMBOLS)
+    for func, params, local in FRAMES:
+        got_params, got_locals = frame(func)
+        c.equal(got_params, params, "%s: parameters" % func)
+        missing = [v for v in local if v not in got_locals]
+        c.check(not missing, "%s: locals %s" % (func, local), "locals: %r" % got_locals)
     c.done()
 
 

@@ -1,0 +1,26 @@
+"""test1_11 (snippets at entry, exit, call): the mutator inserts
+test1_11_call1 at test1_11_func1's entry, call2 before its call of func2,
+call3 after that call and call4, which judges, at its exit."""
+
+import standin
+import vantrel2
+
+HEADER = "**Failed test #11 (snippets at entry,exit,call)"
+
+CASES = [
+    ("four points", {}, ["Passed test #11 (snippets at entry,exit,call)"]),
+    # The entry call put after the first assignment sees position 1.
+    ("entry call before the call site", {"points": {"test1_11_call1": "before"}},
+     [HEADER, "    entry snippet not called at the correct time"]),
+    ("pre- and post-call calls swapped",
+     {"points": {"test1_11_call2": "after", "test1_11_call3": "before"}},
+     [HEADER, "    pre call snippet not called at the correct time",
+      "    post call snippet not called at the correct time"]),
+    # The judge still runs at the entry, where only the entry flag holds.
+    ("exit call at the entry", {"points": {"test1_11_call4": "entry"}},
+     [HEADER, "    pre call snippet not called at the correct time",
+      "    post call snippet not called at the correct time",
+      "    exit snippet not called at the correct time"]),
+]
+
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_11", CASES))

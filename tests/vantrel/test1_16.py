@@ -1,0 +1,25 @@
+"""test1_16 (if-else): the mutator inserts an if-else with a true condition
+at test1_16_func2's entry, one with a false condition at test1_16_func3's,
+and one with large clauses at test1_16_func4's."""
+
+import standin
+import vantrel2
+
+HEADER = "**Failed test #16 (if-else)"
+LARGE = "    failed large if clauses tests."
+
+CASES = [
+    ("right branches", {}, ["Passed test #16 (if-else)"]),
+    # Both checks fail: the header stands before each.
+    ("every condition inverted", {"conditions": ("1 > 2", "2 > 1", "2 > 1")},
+     [HEADER,
+      "    True clause of first if should have been executed but was not.",
+      "    False clause of first if should not have been executed but was.",
+      HEADER,
+      "    True clause of second if should not have been executed but was.",
+      "    False clause of second if should have been executed but was not.",
+      LARGE]),
+    ("only the large clauses wrong", {"conditions": ("2 > 1", "1 > 2", "2 > 1")}, [LARGE]),
+]
+
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_16", CASES))

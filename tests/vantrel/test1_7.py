@@ -1,0 +1,26 @@
+"""test1_7 (relational and logical operators): at test1_7_func2's entry the
+mutator inserts, for each operator, "if (true expression) var = 72" and
+"if (false expression) var = 72" of constants, and the same of constVar
+operands storing 74."""
+
+import standin
+import vantrel2
+
+HEADER = "**Failed** test #7 (relational operators)"
+OPS = [name for name, _, _, _ in vantrel2.OPS7]
+
+CASES = [
+    ("every operator", {}, ["Passed test #7 (relational operators)"]),
+    # ">=" evaluated as "!=": the true case is false and the false one true.
+    ("one operator wrong", {"wrong": {"ge": "!="}},
+     [HEADER,
+      " operator Zorvan_ge was not true when it should be - const expr",
+      " operator Zorvan_ge was not false when it should be - const expr",
+      " operator Zorvan_ge was not true when it should be - var expr",
+      " operator Zorvan_ge was not false when it should be - var expr"]),
+    ("constant pairs only", {"suffixed": False},
+     [HEADER] + [" operator Zorvan_%s was not true when it should be - var expr" % op
+                 for op in OPS]),
+]
+
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_7", CASES))
