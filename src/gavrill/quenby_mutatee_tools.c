@@ -169,9 +169,12 @@ void getSocketInfo(void)
     char *text = (char *)MutatorSocket;
     char *blank;
 
-    for (i = 0; i < 3000 && MutatorSocket[0] == '\0'; i++)
+    for (i = 0; i < 3000; i++) {
+        if (MutatorSocket[0] != '\0')
+            break;
         usleep(10000);
-    if (MutatorSocket[0] == '\0') {
+    }
+    if (i == 3000) {
         logerror("Mutatee timeout\n");
         exit(-2);
     }
@@ -182,7 +185,7 @@ void getSocketInfo(void)
         *blank = '\0';
         socket_name = blank + 1;
     } else {
-        /* No address: an empty one, which no connect accepts. */
+        /* No address: an empty one, which the connection refuses. */
         socket_name = text + strlen(text);
     }
 }
@@ -204,12 +207,16 @@ int initMutatorConnection(void)
         }
         memset(&server_addr, 0, sizeof(server_addr));
         server_addr.sun_family = AF_UNIX;
-        if (strlen(socket_name) >= sizeof(server_addr.sun_path)) {
-            errno = ENAMETOOLONG;
+        /* An empty path would name the abstract socket of 107 NULs, which
+           anyone may have bound.  A path of exactly 108 characters fills
+           sun_path without a NUL, which the kernel accepts; a longer one
+           does not fit. */
+        if (socket_name[0] == '\0' || strlen(socket_name) > sizeof(server_addr.sun_path)) {
+            errno = socket_name[0] == '\0' ? ENOENT : ENAMETOOLONG;
             perror("Failed to connect to server");
             return -1;
         }
-        strncpy(server_addr.sun_path, socket_name, sizeof(server_addr.sun_path) - 1);
+        strncpy(server_addr.sun_path, socket_name, sizeof(server_addr.sun_path));
         if (connect(sockfd, (struct sockaddr *)&server_addr, sizeof(server_addr)) != 0) {
             perror("Failed to connect to server");
             return -1;

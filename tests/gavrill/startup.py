@@ -52,7 +52,10 @@ WORKERS = [
 
 # Address texts that must fail the connection cleanly: text, stderr lines.
 TEXTS = [
-    ("un_socket", ["Failed to connect to server: "] + FAILED_CONNECT),   # no blank
+    ("un_socket", ["Failed to connect to server: No such file or directory\n"]
+     + FAILED_CONNECT),                                                   # no blank
+    ("un_socket ", ["Failed to connect to server: No such file or directory\n"]
+     + FAILED_CONNECT),                                                   # empty address
     ("un_socket /nonexistent/peer.sock", ["Failed to connect to server: "] + FAILED_CONNECT),
     (None, ["Failed to connect to server: File name too long\n"] + FAILED_CONNECT),
     ("tcp_socket 127.0.0.1:7", ["Unknown mutator connection kind tcp_socket\n"] + FAILED_CONNECT),
@@ -85,8 +88,10 @@ def main(prog):
     peer.expect_fail(c, o, TEST, ["Error initializing threads\n", "Initialization failed\n"],
                      "-mt 100 in 96 MB")
 
-    o = peer.run_alone(prog, TEST, starting, mt=2, path_len=107)
-    peer.expect_pass(c, o, TEST, "socket path of 107 characters")
+    # 108 characters fill the socket address without a terminating NUL.
+    for length in (107, 108):
+        o = peer.run_alone(prog, TEST, starting, mt=2, path_len=length)
+        peer.expect_pass(c, o, TEST, "socket path of %d characters" % length)
 
     for text, lines in TEXTS:
         what = "address %r" % (text if text is not None else "un_socket <300 characters>")

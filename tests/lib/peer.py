@@ -98,9 +98,12 @@ class Session:
         self.limits = limits or {}
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
         self.path = os.path.join(self.sockdir, "s")
+        self.address = self.path
         if path_len is not None:
-            # A socket path of exactly path_len characters.
-            self.path += "x" * (path_len - len(self.path))
+            # The same socket named by exactly path_len characters: extra
+            # slashes before the file name (a socket cannot be bound at a
+            # path of 108 characters or more, but it can be reached so).
+            self.address = self.sockdir + "/" * (path_len - len(self.path) + 1) + "s"
         self.listener = None
         self.conn = None
         self.proc = None
@@ -152,7 +155,7 @@ class Session:
         """Write "<kind> <address>" into MutatorSocket, tail first, so the
         poller sees the first byte only when the whole text is there."""
         if text is None:
-            text = "un_socket " + self.path
+            text = "un_socket " + self.address
         data = text.encode() + b"\0"
         base = symbol_address(self.prog, "MutatorSocket")
         self.write_memory(base + 1, data[1:])
