@@ -60,8 +60,8 @@ int GUARD_NAME(test1_, GUARD_N, _mutatee)(void)
         return 0;
     }
     logerror(GUARD_HEADER);
-    logerror("    globalVariable" GUARD_STR(GUARD_N) "_4 = %d, should be %d.\n",
-             GUARD_VAR(4), GUARD_EXPECTED);
+    logerror("    globalVariable" GUARD_STR(GUARD_N) "_4 = %d, should be "
+             GUARD_STR(GUARD_EXPECTED) ".\n", GUARD_VAR(4));
     /* The passing value never gets here, so one table explains both tests. */
     switch (GUARD_VAR(4)) {
     case 0:

@@ -48,3 +48,23 @@ def check(m, c, rows):
             c.check(got & want, "%s: symbol %s bound %s" % (name, sym, binding), "nm: %r" % got)
         if initial is not None:
             c.equal(m.read(name), initial, "%s: initial value" % name)
+
+
+def frame(func):
+    """(parameters in order, locals) of func's outermost block, each as
+    (name, type)."""
+    import gdb  # the session runs inside gdb
+    block = gdb.block_for_pc(int(gdb.parse_and_eval("(unsigned long)&" + func)))
+    syms = [(s.name, str(s.type), s.is_argument) for s in block]
+    return ([(n, t) for n, t, arg in syms if arg], [(n, t) for n, t, arg in syms if not arg])
+
+
+def check_frames(c, frames):
+    """Rows (function, its parameters in order, locals its own frame must
+    hold), each as (name, type), against the debug information: a local
+    moved into a helper is no longer where the mutator looks."""
+    for func, params, local in frames:
+        got_params, got_locals = frame(func)
+        c.equal(got_params, params, "%s: parameters" % func)
+        missing = [v for v in local if v not in got_locals]
+        c.check(not missing, "%s: locals %s" % (func, local), "locals: %r" % got_locals)

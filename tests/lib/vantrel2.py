@@ -374,14 +374,16 @@ PASS_LINES = {
 }
 
 
-def run_cases(m, test, cases, checks=None, passes_first=False):
+def run_cases(m, test, cases, checks=None, passes_first=False, formats=None):
     """One session per case (what, keywords of the row's instrument
     function, the log's lines): "-run test" under the stand-in with that
     instrumentation; the whole log must be those lines (a pass also ends in
     "All tests passed."), the resume log the name and the verdict, and the
     status 0 for a pass and 255 otherwise.  A case passes when its lines
     hold the row's pass line.  passes_first: also check that the row
-    records its pass before it logs the pass line.  Without checks of the
+    records its pass before it logs the pass line.  formats: (keywords,
+    texts): also check that a run with that instrumentation hands exactly
+    those format texts to logerror, in order.  Without checks of the
     caller's own, the script ends here with the verdict."""
     c = checks or Checks()
     for what, keywords, lines in cases:
@@ -397,24 +399,34 @@ def run_cases(m, test, cases, checks=None, passes_first=False):
     if passes_first:
         c.equal(pass_order(m, test), ["test_passes", "pass line"],
                 "the pass is recorded before the pass line is logged")
+    if formats:
+        keywords, texts = formats
+        c.equal(log_calls(m, test, keywords), texts, "format texts handed to logerror")
     if checks is None:
         c.done()
+
+
+def log_calls(m, test, keywords=None):
+    """Run the row under its instrumentation (keywords as for run_cases)
+    and return, in order, the format text handed to each logerror call and
+    "test_passes" for each call of that."""
+    events = []
+
+    def logged(m):
+        address = m.read("*(int *)($esp + 4)")
+        events.append(m.mem(address, 200).split(b"\0")[0].decode())
+    m.cmd("delete")
+    m.start("-run", test, log=True)
+    INSTRUMENT[test](m, **(keywords or {}))
+    m.at_entry("test_passes", lambda m: events.append("test_passes"))
+    m.at_entry("logerror", logged)
+    m.finish()
+    return events
 
 
 def pass_order(m, test):
     """Run the row with its right instrumentation and tell in which order
     it records its pass (test_passes) and logs its pass line: the list of
     "test_passes" and "pass line" events."""
-    events = []
-
-    def logged(m):
-        fmt = m.mem(m.read("*(int *)($esp + 4)"), 200).split(b"\0")[0].decode()
-        if fmt.startswith(PASS_LINES[test]):
-            events.append("pass line")
-    m.cmd("delete")
-    m.start("-run", test, log=True)
-    INSTRUMENT[test](m)
-    m.at_entry("test_passes", lambda m: events.append("test_passes"))
-    m.at_entry("logerror", logged)
-    m.finish()
-    return events
+    return ["pass line" if e.startswith(PASS_LINES[test]) else e
+            for e in log_calls(m, test) if e == "test_passes" or e.startswith(PASS_LINES[test])]

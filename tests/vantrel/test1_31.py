@@ -29,4 +29,11 @@ CASES = [
      ["func_31_4 called with value = 0 !"] * 2 + [PASS]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_31", CASES, passes_first=True))
+# The expected value is part of the failure line's format text, not an
+# argument of it.
+FORMATS = ({"guarded": (False, False)},
+           [HEADER + "\n", "    globalVariable31_4 = %d, should be 0.\n",
+            "    None of the recursive guards work.\n"])
+
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_31", CASES, passes_first=True,
+                                              formats=FORMATS))

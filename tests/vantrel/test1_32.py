@@ -27,4 +27,11 @@ CASES = [
      ["func_32_4 called with value = 0 !"] * 2 + fails(0, "    Recursive guard works fine.")),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_32", CASES, passes_first=True))
+# The expected value is part of the failure line's format text, not an
+# argument of it.
+FORMATS = ({"guarded": (True, True)},
+           [HEADER + "\n", "    globalVariable32_4 = %d, should be 3.\n",
+            "    Recursive guard works fine.\n"])
+
+standin.scenario(lambda m: vantrel2.run_cases(m, "test1_32", CASES, passes_first=True,
+                                              formats=FORMATS))

@@ -77,23 +77,10 @@ FRAMES = [
 ]
 
 
-def frame(func):
-    """(parameters in order, locals) of func's outermost block, each as
-    (name, type)."""
-    import gdb  # the session runs inside gdb
-    block = gdb.block_for_pc(int(gdb.parse_and_eval("(unsigned long)&" + func)))
-    syms = [(s.name, str(s.type), s.is_argument) for s in block]
-    return ([(n, t) for n, t, arg in syms if arg], [(n, t) for n, t, arg in syms if not arg])
-
-
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    for func, params, local in FRAMES:
-        got_params, got_locals = frame(func)
-        c.equal(got_params, params, "%s: parameters" % func)
-        missing = [v for v in local if v not in got_locals]
-        c.check(not missing, "%s: locals %s" % (func, local), "locals: %r" % got_locals)
+    symbols.check_frames(c, FRAMES)
     c.done()
 
 

@@ -1,6 +1,7 @@
 """The names the mutator looks up in the snippet-expression, point, order,
 guard and loop rows: types, initial values, external or file-static, and
-the symbol names of the C++ builds."""
+the symbol names of the C++ builds; and the parameters and locals of the
+functions whose frames the mutator reads."""
 
 import standin
 import symbols
@@ -84,9 +85,30 @@ SYMBOLS = (
 )
 
 
+# function, its parameters in order, locals its own frame must hold
+VOLATILE = "volatile int"
+FRAMES = [
+    ("'test1_7.c'::fail7Print", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")], []),
+    ("'test1_7.c'::fail7aPrint", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")],
+     []),
+    ("test1_20_mutatee", [],
+     [("ret", "int"), ("int_val", "int"), ("double_val", "double")]),
+    # The products wrap in unsigned arithmetic, converted on return.
+    ("test1_20_func2", [("int_val", "int *"), ("double_val", "double *")],
+     [("result", "unsigned int")]),
+    ("'test1_20.c'::eq_doubles", [("a", "double"), ("b", "double")], []),
+    ("test1_31_func4", [("value", "int")], []),
+    ("test1_32_func4", [("value", "int")], []),
+    ("test1_37_call1", [], [(v, "int") for v in "ijkm"]),
+    ("test1_37_call2", [], [(v, VOLATILE) for v in "ijk"]),
+    ("test1_37_call3", [], [(v, VOLATILE) for v in "ij"]),
+]
+
+
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
+    symbols.check_frames(c, FRAMES)
     c.done()
 
 
