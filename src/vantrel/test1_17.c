@@ -49,32 +49,25 @@ static int func17_4(void)
     return 1700200;
 }
 
-/* The chain of the call functions: the argument worked through seven locals,
-   so that an inserted call uses registers and stack; the result is five
-   times the argument.  An argument of 0 gives 0 without the division. */
-static int chain17(int p1)
-{
-    int a1, a2, a3, a4, a5, a6, a7;
-
-    if (p1 == 0)
-        return 0;
-    a1 = p1;
-    a2 = p1 + a1;
-    a3 = a1 * a2;
-    a4 = a3 / p1;
-    a5 = p1 + a4;
-    a6 = a1 + a5;
-    a7 = p1 + a6;
-    return a7;
-}
+/* The chain of the call functions, worked through the caller's own seven
+   locals a1 to a7 so that an inserted call uses registers and stack; a7 ends
+   as five times p1.  An argument of 0 gives 0 without the division. */
+#define CHAIN17(p1)                          \
+    a1 = (p1);                               \
+    a2 = (p1) + a1;                          \
+    a3 = a1 * a2;                            \
+    a4 = (p1) != 0 ? a3 / (p1) : 0;          \
+    a5 = (p1) + a4;                          \
+    a6 = a1 + a5;                            \
+    a7 = (p1) + a6
 
 int test1_17_call1(int p1)
 {
-    int a7;
+    int a1, a2, a3, a4, a5, a6, a7;
 
     if (debugPrint)
         printf("test1_17_call1 (p1=%d)\n", p1);
-    a7 = chain17(p1);
+    CHAIN17(p1);
     if (debugPrint)
         printf("test1_17_call1 (ret=%d)\n", a7);
     return a7;
@@ -82,12 +75,12 @@ int test1_17_call1(int p1)
 
 int test1_17_call2(int p1)
 {
-    int a7;
+    int a1, a2, a3, a4, a5, a6, a7;
 
     if (debugPrint)
         printf("test1_17_call2 (p1=%d)\n", p1);
     globalVariable17_2 = 1701000;
-    a7 = chain17(p1);
+    CHAIN17(p1);
     if (debugPrint)
         printf("test1_17_call2 (ret=%d)\n", a7);
     return a7;

@@ -119,6 +119,17 @@ INSTRUMENT = {
     "test1_9": test1_9, "test1_13": test1_13, "test1_17": test1_17, "test1_36": test1_36,
 }
 
+PASS_LINES = {
+    "test1_1": "Passed test #1 (zero arg function call)",
+    "test1_2": "Passed test #2 (four parameter function)",
+    "test1_3": "Passed test #3 (passing variables to functions)",
+    "test1_8": "Passed test #8 (preserve registers - expr)",
+    "test1_9": "Passed test #9 (preserve registers - funcCall)",
+    "test1_13": "Passed test #13 (paramExpr,retExpr,nullExpr)",
+    "test1_17": "Passed test #17 (return values from func calls)",
+    "test1_36": "Passed test #36 (callsite parameter referencing)",
+}
+
 
 def run_cases(test, cases):
     """The scenario of one row: for each (what, instrument, log) case a run

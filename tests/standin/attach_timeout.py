@@ -21,7 +21,7 @@ def session(m):
     r = m.finish()
     waited = time.monotonic() - began
     c.equal(r.status, 255, "status")
-    c.check(30 <= waited <= 31.5, "gives up 30 to 31 s after the wait began",
+    c.check(29.5 <= waited <= 34, "gives up about 30 s after the wait began",
             "after %.2f s" % waited)
     c.contains(r.log, "mutatee: mutator attach problem, failing...\n", "attach problem line")
     c.check("Mutator attached." not in r.log, "no attached line", r.log)

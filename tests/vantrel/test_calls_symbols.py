@@ -1,7 +1,8 @@
 """The names the mutator looks up in the call and argument rows: each
 function's and variable's type and initial value in the debug information,
 whether it is external or file-static in the symbol table, and its symbol
-name (in the C++ builds the functions carry their parameter types)."""
+name (in the C++ builds the functions carry their parameter types); and the
+parameters and locals of the functions whose frames the mutator reads."""
 import standin
 import symbols
 from mutatee import Checks
@@ -50,9 +51,49 @@ SYMBOLS = [
 
 
 
+def ints(prefix, n):
+    return [("%s%d" % (prefix, i), "int") for i in range(1, n + 1)]
+
+
+# function, its parameters in order, locals its own frame must hold (name,
+# type): a local moved into a helper is no longer where the mutator looks
+FRAMES = [
+    ("test1_2_call2_1", [("arg1", "int"), ("arg2", "int"), ("arg3", "char *"),
+                         ("arg4", "void *")], [("val", "unsigned long")]),
+    ("test1_3_call3_1", ints("arg", 2), []),
+    ("test1_8_mutatee", [], [("retval", "int")]),
+    ("test1_8_func1", ints("p", 10), []),
+    ("test1_9_func1", ints("p", 10), []),
+    ("test1_9_call1", ints("p", 5), [("x", "int")]),
+    ("test1_13_mutatee", [], [("retval", "int")]),
+    ("test1_13_func1", ints("p", 5), []),
+    ("test1_13_call1", ints("a", 5), []),
+    ("test1_13_call2", [("ret", "int")], []),
+    ("test1_17_func1", [], [("ret17_1", "int")]),
+    ("test1_17_call1", [("p1", "int")], ints("a", 7)),
+    ("test1_17_call2", [("p1", "int")], ints("a", 7)),
+    ("test1_36_func1", [], [("failure", "int"), ("result", "int")]),
+    ("test1_36_call1", ints("i", 10), []),
+]
+
+
+def frame(func):
+    """(parameters in order, locals) of func's outermost block, each as
+    (name, type)."""
+    import gdb  # the session runs inside gdb
+    block = gdb.block_for_pc(int(gdb.parse_and_eval("(unsigned long)&" + func)))
+    syms = [(s.name, str(s.type), s.is_argument) for s in block]
+    return ([(n, t) for n, t, arg in syms if arg], [(n, t) for n, t, arg in syms if not arg])
+
+
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
+    for func, params, local in FRAMES:
+        got_params, got_locals = frame(func)
+        c.equal(got_params, params, "%s: parameters" % func)
+        missing = [v for v in local if v not in got_locals]
+        c.check(not missing, "%s: locals %s" % (func, local), "locals: %r" % got_locals)
     c.done()
 
 

@@ -6,15 +6,6 @@ from mutatee import Checks
 
 ORDER = ["test1_3", "test1_2", "test1_1", "test1_9", "test1_8", "test1_13", "test1_36",
          "test1_17"]
-PASS_LINES = [
-    "Passed test #1 (zero arg function call)", "Passed test #2 (four parameter function)",
-    "Passed test #3 (passing variables to functions)",
-    "Passed test #8 (preserve registers - expr)",
-    "Passed test #9 (preserve registers - funcCall)",
-    "Passed test #13 (paramExpr,retExpr,nullExpr)",
-    "Passed test #17 (return values from func calls)",
-    "Passed test #36 (callsite parameter referencing)",
-]
 
 
 def session(m):
@@ -25,7 +16,7 @@ def session(m):
     r = m.finish()
     c.equal(r.status, 0, "exit status")
     c.equal(r.resume, [x for t in ORDER for x in (t, "1")], "resume log in table order")
-    for line in PASS_LINES + ["All tests passed."]:
+    for line in list(calls.PASS_LINES.values()) + ["All tests passed."]:
         c.contains(r.log, line + "\n", "log: " + line)
     c.check("Failed" not in (r.log or ""), "no failure line", r.log)
     c.done()
