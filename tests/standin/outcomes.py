@@ -9,7 +9,10 @@ from concurrent.futures import ThreadPoolExecutor
 from mutatee import Checks, scratch_dir
 
 SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outcome_session.py")
+# The hanging session's watchdog is short; the others get room for a loaded
+# machine, so that only "hangs" ever meets its watchdog.
 WATCHDOG = 3
+ROOMY = 30
 
 # (case, status, texts in the report)
 CASES = [
@@ -34,12 +37,16 @@ def alive(pid):
         return False
 
 
+def watchdog(case):
+    return WATCHDOG if case == "hangs" else ROOMY
+
+
 def run_case(prog, case):
     """(status, report, seconds, working directory) of one session."""
     cwd = scratch_dir(case + "-")
     began = time.monotonic()
     proc = subprocess.run([sys.executable, SESSION, prog, case], cwd=cwd,
-                          env=dict(os.environ, STANDIN_TIMEOUT=str(WATCHDOG)),
+                          env=dict(os.environ, STANDIN_TIMEOUT=str(watchdog(case))),
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
     return proc, proc.stderr.decode(errors="replace"), time.monotonic() - began, cwd
 
@@ -53,7 +60,7 @@ def main():
         c.equal(proc.returncode, status, case + ": status")
         for text in texts:
             c.contains(report, text, case + ": report")
-        c.check(took < WATCHDOG + 10, case + ": ends in bounded time", "%.1f s" % took)
+        c.check(took < watchdog(case) + 10, case + ": ends in bounded time", "%.1f s" % took)
         with open(os.path.join(cwd, "mutatee.pid")) as f:
             pid = int(f.read())
         deadline = time.monotonic() + 5
