@@ -94,7 +94,10 @@ function(mutatee name)
     set(M_RUNTIME rt_)
   endif()
 
+  # Each unit is compiled as its own copy of the wrapper, which includes the
+  # unit's source.
   set(rows "")
+  set(wrapped "")
   foreach(unit ${M_UNITS} ${M_NOROW})
     get_filename_component(path ${unit} ABSOLUTE)
     if(M_GROUP)
@@ -107,8 +110,11 @@ function(mutatee name)
     else()
       set(test ${name})
     endif()
-    set_property(SOURCE ${path} PROPERTY COMPILE_OPTIONS
-      -include ${MUTATEE_BOILERPLATE} -DMUTATEE_TEST=${test})
+    set(copy ${MUTATEE_GEN_DIR}/${name}/${test}/solo_mutatee_boilerplate.c)
+    configure_file(${MUTATEE_BOILERPLATE} ${copy} COPYONLY)
+    set_property(SOURCE ${copy} PROPERTY COMPILE_DEFINITIONS
+      MUTATEE_TEST=${test} "MUTATEE_SOURCE=\"${path}\"")
+    list(APPEND wrapped ${copy})
   endforeach()
 
   set(table "")
@@ -137,7 +143,7 @@ function(mutatee name)
       set(fortran ${M_FORTRAN})
     endif()
 
-    add_executable(${target} ${M_UNITS} ${M_NOROW} ${M_HELPERS} ${fortran} ${table} ${runtime})
+    add_executable(${target} ${wrapped} ${M_HELPERS} ${fortran} ${table} ${runtime})
     mutatee_unit_flags(${target} ${rtlang} ${MB_MODEL})
     if(M_GROUP)
       target_compile_definitions(${target} PRIVATE MUTATEE_GROUPED=1)

@@ -89,10 +89,20 @@ void handleAttach(void)
 {
     char byte = 'T';
     struct timeval start, now;
+    struct sigaction ignore, previous;
+    ssize_t written;
 
     if (!useAttach)
         return;
-    if (write(pfd, &byte, 1) != 1) {
+    /* A pipe whose reader is gone must fail the write, not kill us with
+       SIGPIPE before the failure is reported. */
+    memset(&ignore, 0, sizeof ignore);
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &previous);
+    written = write(pfd, &byte, 1);
+    sigaction(SIGPIPE, &previous, NULL);
+    if (written != 1) {
         output->log(STDERR, "*ERROR*: Writing to pipe\n");
         exit(255);
     }

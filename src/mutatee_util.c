@@ -495,9 +495,11 @@ int precisionSleep(int milliseconds)
     req.tv_sec = 0;
     req.tv_nsec = milliseconds * 1000000L;
     tenth = milliseconds * 100000L;
+    /* Zeroed once: a call that reports no remaining time leaves the last
+       report, which then equals the request and counts as no progress. */
+    rem.tv_sec = 0;
+    rem.tv_nsec = 0;
     for (;;) {
-        rem.tv_sec = 0;
-        rem.tv_nsec = 0;
         rc = nanosleep(&req, &rem);
         if (rc == 0 || errno != EINTR)
             break;

@@ -1,6 +1,7 @@
-/* Wrapper around every test unit. The build includes it ahead of the test's
-   source with MUTATEE_TEST set to the test's name and MUTATEE_GROUPED to 1 in
-   a group build, 0 in a solo build; a solo build also gets its one-row test
+/* Wrapper around every test unit: the build compiles one copy of it per
+   test with MUTATEE_TEST set to the test's name, MUTATEE_GROUPED to 1 in a
+   group build, 0 in a solo build, and MUTATEE_SOURCE naming the test's
+   source, which it includes last; a solo build also gets its one-row test
    table here. */
 #include "mutatee_util.h"
 
@@ -9,6 +10,9 @@
 #endif
 #ifndef MUTATEE_GROUPED
 #error "MUTATEE_GROUPED is 1 in a group build, 0 in a solo build"
+#endif
+#ifndef MUTATEE_SOURCE
+#error "MUTATEE_SOURCE names the test's source"
 #endif
 
 #define MUTATEE_STR2(x) #x
@@ -50,3 +54,5 @@ int max_tests = 1;
 }
 #endif
 #endif
+
+#include MUTATEE_SOURCE

@@ -22,6 +22,10 @@ ROWS = {
     "rt_fortran": (["rt_fortran"], False),
 }
 
+# A row's test source, when not named after the row.
+ROW_SOURCE = {"rt_fortran": "rt_fortran_entry.c"}
+WRAPPER = "solo_mutatee_boilerplate.c"
+
 # Names that are plain in every build.
 RUNTIME_PLAIN = """main handleAttach log_testrun log_testresult logstatus logerror test_passes
   test_fails verifyScalarValue stop_process_ precisionSleep startEventSource getEventCounter
@@ -94,6 +98,25 @@ def got_symbols(objs):
     return names
 
 
+def compile_units(path):
+    """[(unit name, names declared in it, files of its line table)]."""
+    info = tool("readelf", "-W", "--debug-dump=info", path)
+    lines = tool("readelf", "-W", "--debug-dump=line", path)
+    files = {}
+    for chunk in re.split(r"^  Offset:\s+", lines, flags=re.M)[1:]:
+        offset = int(chunk.split(None, 1)[0], 16)
+        table = chunk.split("The File Name Table", 1)[-1].split("Line Number Statements", 1)[0]
+        files[offset] = {os.path.basename(f)
+                         for f in re.findall(r"^\s+\d+\s.*\s(\S+)\s*$", table, re.M)}
+    units = []
+    for chunk in re.split(r"Compilation Unit @", info)[1:]:
+        names = re.findall(r"DW_AT_name\s*:\s*(?:\(.*?\): )?(\S+)", chunk)
+        stmt = re.search(r"DW_AT_stmt_list\s*:\s*(?:\(.*?\))?\s*(0x[0-9a-f]+|\d+)", chunk)
+        lines_of = files.get(int(stmt.group(1), 0), set()) if stmt else set()
+        units.append((names[0] if names else "", set(names), lines_of))
+    return units
+
+
 def demangle(names):
     out = tool("c++filt", *names).splitlines() if names else []
     return dict(zip(names, out))
@@ -146,6 +169,21 @@ def check_program(checks, prog, objects):
         return not missing, "globals not in .dynsym: %s" % missing[:20]
 
 
+    def check_wrapped_units():
+        """Each row's entry function lies in a compile unit that is a copy of
+        the wrapper, whose line table holds the test's source as an included
+        file."""
+        units = compile_units(prog)
+        bad = []
+        for row in rows:
+            source = ROW_SOURCE.get(row, row + ".c")
+            found = [source in f for u, names, f in units
+                     if row + "_mutatee" in names and os.path.basename(u) == WRAPPER]
+            if found != [True]:
+                bad.append((row, found))
+        return not bad, "rows and, per wrapper unit holding the row, whether its source is included: %s" % bad
+
+
     # (what, applies to this build, check returning (ok, detail))
     KINDS = [
         ("32-bit x86 ELF", True,
@@ -156,6 +194,8 @@ def check_program(checks, prog, objects):
          lambda: (".symtab" in tables and "main" in symtab_names, "no .symtab")),
         ("debug information", True,
          lambda: (".debug_info" in sections and "main" in debug_names, "no .debug_info")),
+        ("test units are copies of the wrapper including the test's source", True,
+         check_wrapped_units),
         ("file-static names in the symbol table", True,
          check_static_names),
         ("file-static names plain in the debug information", True,

@@ -81,6 +81,19 @@ signals_and_ids = [
          resume=["rt_pass", "1"]),
 ]
 
+# A pipe whose reading end is closed: the handshake byte cannot be written.
+_reader, no_reader = os.pipe()
+os.close(_reader)
+
+handshake = [
+    Case("handshake on a pipe without a reader", ["-attach", "0", "-run", "rt_pass"],
+         stdin=no_reader, status=255, stdout="", stderr="*ERROR*: Writing to pipe\n",
+         resume=ABSENT),
+    Case("handshake on a descriptor not open for writing", ["-attach", "0", "-run", "rt_pass"],
+         stdin=open(os.devnull, "rb"), status=255, stdout="",
+         stderr="*ERROR*: Writing to pipe\n", resume=ABSENT),
+]
+
 resume = [
     Case("-resumelog names the file, appended to", ["-resumelog", "r.txt", "-run", "rt_pass,rt_fail"],
          status=255, setup=prefill("r.txt", "older\n"),
@@ -93,5 +106,5 @@ resume = [
 ]
 
 checks = Checks()
-run_cases(checks, prog, selection + missing_cases + signals_and_ids + resume)
+run_cases(checks, prog, selection + missing_cases + signals_and_ids + handshake + resume)
 checks.done()

@@ -77,8 +77,10 @@ SYMBOLS = (
     # test1_31, test1_32
     + functions(["test1_%d_func%d" % (t, f) for t in (31, 32) for f in (2, 3)], VOID)
     + functions(["test1_31_func4", "test1_32_func4"], "void (int)", params="i")
-    + variables("'test1_31.c'::globalVariable31_%d", range(1, 5), "int", "b", 0)
-    + variables("'test1_32.c'::globalVariable32_%d", range(1, 5), "int", "b", 0)
+    # (their sources hold no line of code of their own, so gdb has no file
+    # scope for them; the names are unique in the program)
+    + variables("globalVariable31_%d", range(1, 5), "int", "b", 0)
+    + variables("globalVariable32_%d", range(1, 5), "int", "b", 0)
     # test1_37
     + functions(["test1_37_%s%d" % (f, n) for f in ("call", "inc") for n in (1, 2, 3)], VOID)
     + variables("globalVariable37_%d", (1, 2, 3), "volatile int", "B", 0)
