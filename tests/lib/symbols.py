@@ -68,3 +68,17 @@ def check_frames(c, frames):
         c.equal(got_params, params, "%s: parameters" % func)
         missing = [v for v in local if v not in got_locals]
         c.check(not missing, "%s: locals %s" % (func, local), "locals: %r" % got_locals)
+
+
+def scenario(rows, frames):
+    """A whole scenario: the rows' names and the frames, checked in one
+    stand-in session."""
+    import standin
+    from mutatee import Checks
+
+    def session(m):
+        c = Checks()
+        check(m, c, rows)
+        check_frames(c, frames)
+        c.done()
+    standin.scenario(session)

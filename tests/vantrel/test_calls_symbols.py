@@ -3,9 +3,7 @@ function's and variable's type and initial value in the debug information,
 whether it is external or file-static in the symbol table, and its symbol
 name (in the C++ builds the functions carry their parameter types); and the
 parameters and locals of the functions whose frames the mutator reads."""
-import standin
 import symbols
-from mutatee import Checks
 
 # name as gdb spells it, type, symbol-table binding, parameter code (None:
 # a variable, or a function that keeps its plain name), initial value
@@ -77,11 +75,4 @@ FRAMES = [
 ]
 
 
-def session(m):
-    c = Checks()
-    symbols.check(m, c, SYMBOLS)
-    symbols.check_frames(c, FRAMES)
-    c.done()
-
-
-standin.scenario(session)
+symbols.scenario(SYMBOLS, FRAMES)

@@ -3,9 +3,7 @@ guard and loop rows: types, initial values, external or file-static, and
 the symbol names of the C++ builds; and the parameters and locals of the
 functions whose frames the mutator reads."""
 
-import standin
 import symbols
-from mutatee import Checks
 
 VOID = "void (void)"
 INT = "int (void)"
@@ -107,11 +105,4 @@ FRAMES = [
 ]
 
 
-def session(m):
-    c = Checks()
-    symbols.check(m, c, SYMBOLS)
-    symbols.check_frames(c, FRAMES)
-    c.done()
-
-
-standin.scenario(session)
+symbols.scenario(SYMBOLS, FRAMES)
