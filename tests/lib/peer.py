@@ -343,9 +343,9 @@ class GdbControl:
 
     # -- gdb's main thread, inside an action or a callback --
 
-    def breakpoint(self, spec, kind="break", callback=None):
-        """A breakpoint ("break", "hbreak": spec a location) or watchpoint
-        ("rwatch", "awatch", "watch": spec an expression) whose hits are
+    def breakpoint(self, where, kind="break", callback=None):
+        """A breakpoint ("break", "hbreak": where a location) or watchpoint
+        ("rwatch", "awatch", "watch": where an expression) whose hits are
         counted by thread; callback(ctl) runs at each hit.  Its number."""
         def hit(m):
             lwp = self.gdb.selected_thread().ptid[1]
@@ -356,7 +356,7 @@ class GdbControl:
             return False        # keep going
         makers = {"break": self.m.at, "hbreak": self.m.hbreak, "watch": self.m.watch,
                   "rwatch": self.m.rwatch, "awatch": self.m.awatch}
-        bp = makers[kind](spec, hit)
+        bp = makers[kind](where, hit)
         self.hits[bp.number] = {}
         return bp.number
 

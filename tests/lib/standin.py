@@ -22,7 +22,7 @@ stderr and of gdb's transcript are printed.
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
-    m.at_address(addr, cb), m.at(spec, cb), m.hbreak(spec, cb)
+    m.at_address(addr, cb), m.at(where, cb), m.hbreak(where, cb)
     m.watch/awatch/rwatch(expr, cb)     watchpoints
     m.catch("fork"|"vfork"|"exec", cb)  catchpoints
     m.replace(f, g), m.skip(f)     run g instead of f (int result) / return at once
@@ -390,10 +390,10 @@ class Standin:
                 sites.append((address, address + 5))    # call rel32: 5 bytes
         return sites
 
-    def at(self, spec, callback=None, argbase=4, **kw):
+    def at(self, where, callback=None, argbase=4, **kw):
         """A breakpoint at a gdb location (extra keywords go to
         gdb.Breakpoint); callback None stops `cont` there."""
-        bp = gdb.Breakpoint(spec, **kw)
+        bp = gdb.Breakpoint(where, **kw)
         self._callbacks[bp.number] = callback
         self._argbase[bp.number] = argbase
         return bp
@@ -416,8 +416,8 @@ class Standin:
             raise StandinError("no call of %s in %s" % (callee, caller))
         return [self.at_address(a, callback, argbase=0) for a, _ in sites]
 
-    def hbreak(self, spec, callback=None):
-        self.cmd("hbreak " + spec)
+    def hbreak(self, where, callback=None):
+        self.cmd("hbreak " + where)
         bp = gdb.breakpoints()[-1]
         self._callbacks[bp.number] = callback
         self._argbase[bp.number] = 4
