@@ -34,7 +34,9 @@ stderr and of gdb's transcript are printed.
     m.arg(k)                       int argument k (0 first) at an entry, exit
                                    or call-site stop
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
-    m.addr(name)
+    m.addr(name), m.instructions(f), m.call_sites(caller, callee)
+                                   disassembly: (address, mnemonic, operands)
+                                   rows; (address, next address) of calls
     m.threads(), m.thread(t)       threads of the inferior; select one
     m.threads_selected()           number of the selected thread
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
@@ -364,7 +366,7 @@ class Standin:
         except gdb.error as e:
             raise StandinError("no symbol %s: %s" % (name, e))
 
-    def _instructions(self, func):
+    def instructions(self, func):
         """(address, mnemonic, operands) of every instruction of func."""
         out = self.cmd("disassemble %d" % self.addr(func))
         rows = []
@@ -374,14 +376,14 @@ class Standin:
                 rows.append((int(m.group(1), 16), m.group(2), m.group(3)))
         return rows
 
-    def _call_sites(self, caller, callee):
+    def call_sites(self, caller, callee):
         """(address, next address) of each direct call of callee in caller."""
         try:
             target = self.addr(callee)
         except StandinError:
             target = None
         sites = []
-        for address, mnemonic, operands in self._instructions(caller):
+        for address, mnemonic, operands in self.instructions(caller):
             m = _TARGET.match(operands)
             if not mnemonic.startswith("call") or not m:
                 continue
@@ -405,13 +407,13 @@ class Standin:
         return self.at_address(self.addr(func), callback)
 
     def at_exit(self, func, callback=None):
-        rets = [a for a, mnemonic, _ in self._instructions(func) if "ret" in mnemonic]
+        rets = [a for a, mnemonic, _ in self.instructions(func) if "ret" in mnemonic]
         if not rets:
             raise StandinError("no ret in %s" % func)
         return [self.at_address(a, callback) for a in rets]
 
     def at_call_site(self, caller, callee, callback=None):
-        sites = self._call_sites(caller, callee)
+        sites = self.call_sites(caller, callee)
         if not sites:
             raise StandinError("no call of %s in %s" % (callee, caller))
         return [self.at_address(a, callback, argbase=0) for a, _ in sites]
@@ -531,7 +533,7 @@ class Standin:
     def replace_call(self, caller, callee, g=None):
         """The calls of callee in caller call g instead (None: nothing)."""
         bps = []
-        for address, after in self._call_sites(caller, callee):
+        for address, after in self.call_sites(caller, callee):
             def redirect(m, after=after):
                 if g is not None:
                     result = m._call_with_args(g)

@@ -13,12 +13,6 @@ import re
 from mutatee import Checks
 
 
-def instructions(m, func):
-    """(address, mnemonic, operands) of every instruction of func, as the
-    stand-in reads them from the disassembly."""
-    return m._instructions(func)
-
-
 # ---- loops -------------------------------------------------------------
 
 CF, PF, ZF, SF, OF = 1 << 0, 1 << 2, 1 << 6, 1 << 7, 1 << 11
@@ -124,7 +118,7 @@ def loop_entries(rows):
 
 def at_loop_entries(m, func, callback):
     """Run callback(m) each time control enters one of func's loops."""
-    rows = instructions(m, func)
+    rows = m.instructions(func)
     mnemonic = {a: mnem for a, mnem, _ in rows}
     for address, hows in sorted(loop_entries(rows).items()):
         def hit(m, hows=hows, jcc=mnemonic[address]):
@@ -279,7 +273,7 @@ def instrument_test1_11(m, points=None):
     where = {"test1_11_call1": "entry", "test1_11_call2": "before",
              "test1_11_call3": "after", "test1_11_call4": "exit"}
     where.update(points or {})
-    sites = m._call_sites("test1_11_func1", "'test1_11.c'::func2")
+    sites = m.call_sites("test1_11_func1", "'test1_11.c'::func2")
     places = {"entry": lambda cb: m.at_entry("test1_11_func1", cb),
               "before": lambda cb: [m.at_address(a, cb) for a, _ in sites],
               "after": lambda cb: [m.at_address(b, cb) for _, b in sites],
@@ -300,7 +294,7 @@ def instrument_test1_20(m, stride=9, clobber=None, entry_writes=(), exit_writes=
     register that the middle add writes, or the top of the x87 stack).
     entry_writes, exit_writes: (lvalue, value) the mutator writes at
     test1_20_func2's entry or exit, after the calls there."""
-    rows = instructions(m, "test1_20_func2")
+    rows = m.instructions("test1_20_func2")
     jump = min(i for i, row in enumerate(rows) if row[1].startswith("j"))
     loop = rows[jump + 1:]
     for address, _, _ in rows[:jump + 1:stride] + loop[::len(loop) // 3 + 1]:
