@@ -109,9 +109,11 @@ int kr_fork_exec_mutatee(void)
     }
     threadFunc(0, NULL);
 
+    /* A failed finish still lets the mutator have the rest of the
+       exchange; the test fails after it. */
     if (finiGavrillTest(0) != 0) {
         output->log(STDERR, "Finalization failed\n");
-        return -1;
+        myerror = 1;
     }
 
     sync_msg.code = CODE_SYNCLOC;

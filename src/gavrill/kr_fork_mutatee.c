@@ -164,9 +164,11 @@ int kr_fork_mutatee(void)
     testUnlock(&init_lock);
     threadFunc(0, NULL);
 
+    /* A failed finish still lets the mutator have the rest of the
+       exchange; the test fails after it. */
     if (finiGavrillTest(0) != 0) {
         output->log(STDERR, "Finalization failed\n");
-        return -1;
+        myerror = 1;
     }
 
     for (i = 0; i <= max_forker; i++) {

@@ -149,7 +149,50 @@ def main(prog):
 
         cwd = exchanges.lay_out(mutatee.scratch_dir(), prog, exec_target=False)
         run_case(c, prog, "kr_library", exchanges.play_library, mt, cwd=cwd)
+
+    for test, what, play, layout, argv0, lines in SETTINGS:
+        what = "%s, %s" % (test, what)
+        cwd = exchanges.lay_out(mutatee.scratch_dir(), prog, **layout)
+        if argv0 is not None:
+            argv0 = argv0.replace("<build>", exchanges.build_of(prog))
+        o = peer.run_alone(exchanges.sibling(prog, test), test, play, mt=2, cwd=cwd,
+                           argv0=argv0)
+        c.equal(o.error, None, what + ": peer failure (the exchange went to its end)")
+        if test == "kr_fork_exec" and o.resume:
+            # The exec targets' own lines, one per thread when they ran.
+            targets = o.resume.count("kr_exec_targ")
+            c.check(targets in (0, 3), what + ": exec targets ran by all threads or none",
+                    o.resume)
+            c.equal(targets == 3, "execv" not in o.stderr, what + ": exec targets ran")
+            o.resume = [line for line in o.resume if line != "kr_exec_targ"]
+        if lines is None:
+            peer.expect_pass(c, o, test, what)
+        else:
+            peer.expect_fail(c, o, test, lines, what)
     c.done()
+
+
+# What the run finds in its folder, and how it is started: test, what, the
+# peer's script, lay_out's options, argv[0], the failure lines (None: a pass).
+SETTINGS = [
+    # A path shorter than the 12 replaced characters: the bare target name.
+    ("kr_fork_exec", "started as 'kfe'", exchanges.play_fork_exec, {"names": ["kr_exec_targ"]},
+     "kfe", None),
+    # "./" shifts the rewrite: no program lies at "kr_exec_targexec_<build>".
+    ("kr_fork_exec", "started as './kr_fork_exec<build>'", exchanges.play_fork_exec, {},
+     "./kr_fork_exec<build>", ["execv: No such file or directory\n",
+                               "Bad return code from child process\n",
+                               "Thread returned unexpected return code -1\n",
+                               "Finalization failed\n"]),
+    ("kr_fork_exec", "without libtestA", exchanges.play_fork_exec, {"libraries": False},
+     "kr_fork_exec<build>", ["Failed to load libtestA: "]),
+    # Libraries that do not open are not closed either.
+    ("kr_library", "without the libraries", exchanges.play_library,
+     {"libraries": False, "exec_target": False}, None, None),
+    # The last receive goes into the record sent back: a close passes.
+    ("kr_temp_detach", "closed instead of the last sync",
+     lambda s: exchanges.play_temp_detach(s, last=None), {}, None, None),
+]
 
 
 if __name__ == "__main__":
