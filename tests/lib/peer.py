@@ -429,15 +429,18 @@ class GdbControl:
         self._run_actions()
 
 
-def run_standin(m, prog, test, script, mt=None, args=(), timeout=45, cwd=None, argv0=None):
+def run_standin(m, prog, test, script, mt=None, args=(), timeout=45, cwd=None, argv0=None,
+                control=None):
     """Start the mutatee, attach the stand-in mutator `m` to it and play
     script(session, ctl) on a thread of its own while gdb runs the process;
     the Outcome also holds `hits` ({breakpoint number: {lwp: hits}}).
-    cwd and argv0 as for run_alone."""
-    ctl = GdbControl(m)
+    cwd and argv0 as for run_alone; control: the class of `ctl` (a
+    GdbControl by default), which gets the process's Popen as `proc`."""
+    ctl = (control or GdbControl)(m)
     s = Session(prog, test, mt, args, cwd=cwd, ctl=ctl, argv0=argv0)
     start = time.time()
     s.spawn()
+    ctl.proc = s.proc
     ctl.attach(s.pid)
     played = {}
 

@@ -1,0 +1,160 @@
+"""Process control beyond breakpoints for the socket peer's gdb runs
+(peer.run_standin with control=Control): forked children kept under gdb,
+detaching and attaching again while the script talks to the mutatee,
+stack walks, thread identifiers and thread-local addresses as gdb sees
+them, and the loads and unloads of shared libraries in their order.
+
+The loop continues the process until the session's own process ends (a
+child's exit does not end it).  While detached, the script's actions run
+on gdb's main thread without stopping anything (there is nothing to stop)
+until one attaches again or the process ends on its own."""
+
+import os
+import queue
+import threading
+import time
+
+import peer
+
+
+class Control(peer.GdbControl):
+    """GdbControl that follows forks, detaches and re-attaches."""
+
+    def __init__(self, m):
+        peer.GdbControl.__init__(self, m)
+        self.detached = False
+        self.proc = None
+        self.libraries = []       # ("load" | "unload", base name), in order
+        self._watching = False
+
+    def attach(self, pid):
+        # A fresh start on inferior 1: the inferiors of earlier runs' children go.
+        self.m.cmd("inferior 1")
+        others = [i.num for i in self.gdb.inferiors() if i.num != 1 and not i.pid]
+        if others:
+            self.m.cmd("remove-inferiors " + " ".join(map(str, others)))
+        peer.GdbControl.attach(self, pid)
+
+    # -- called by the script's thread --
+
+    def act(self, fn, timeout=30):
+        if not self.detached:
+            return peer.GdbControl.act(self, fn, timeout)
+        box = {}
+        done = threading.Event()
+        self.actions.put((fn, box, done))
+        if not done.wait(timeout):
+            raise peer.PeerError("gdb did not run the action in time")
+        if "error" in box:
+            raise peer.PeerError(box["error"])
+        return box.get("value")
+
+    # -- gdb's main thread, inside an action --
+
+    def detach(self):
+        """Let the process go on without the debugger."""
+        self.m.cmd("detach")
+        self.detached = True
+
+    def reattach(self):
+        """Attach again; the process is stopped afterwards."""
+        self.m.attach(self.pid)
+        self.detached = False
+
+    def follow_forks(self):
+        """Keep forked children (and what they execute) under gdb."""
+        self.m.follow(mode="parent", detach=False)
+
+    def watch_libraries(self):
+        """Record loads and unloads of libraries, in order, from now on."""
+        def base(objfile):
+            return os.path.basename(objfile.filename or "")
+        if not self._watching:
+            self.gdb.events.new_objfile.connect(
+                lambda ev: self.libraries.append(("load", base(ev.new_objfile))))
+            self.gdb.events.free_objfile.connect(
+                lambda ev: self.libraries.append(("unload", base(ev.objfile))))
+            self._watching = True
+        del self.libraries[:]
+
+    def thread_views(self):
+        """Every thread of the process as gdb sees it: its lwp, its POSIX
+        thread identifier, the address of its instance of `tls` (None when
+        not asked) and its backtrace's function names, innermost first."""
+        views = []
+        selected = self.gdb.selected_thread()
+        for t in self.m.threads():
+            t.switch()
+            views.append({"lwp": t.ptid[1],
+                          "tid": int.from_bytes(t.handle(), "little"),
+                          "frames": self.frames()})
+        selected.switch()
+        return views
+
+    def tls_address(self, name):
+        """Address of the selected thread's instance of a thread-local."""
+        return int(self.gdb.parse_and_eval("&" + name)) & 0xffffffff
+
+    def frames(self):
+        names = []
+        frame = self.gdb.newest_frame()
+        while frame is not None and len(names) < 64:
+            names.append(self.function_at(frame.pc()))
+            frame = frame.older()
+        return names
+
+    def read_fails(self, addr, n=4):
+        """True when gdb cannot read n bytes at addr."""
+        try:
+            self.m.mem(addr, n)
+        except self.gdb.MemoryError:
+            return True
+        return False
+
+    # -- the loop --
+
+    def _wait_detached(self):
+        """While detached: serve actions until one attaches again or the
+        process ends; True when it ended."""
+        while self.detached:
+            if self.proc.poll() is not None:
+                code = self.proc.returncode
+                self.status, self.sig = (code, None) if code >= 0 else (None, -code)
+                return True
+            try:
+                fn, box, done = self.actions.get(timeout=0.05)
+            except queue.Empty:
+                continue
+            try:
+                box["value"] = fn(self)
+            except Exception as e:
+                box["error"] = "%s: %s" % (type(e).__name__, e)
+            done.set()
+        return False
+
+    def loop(self):
+        while True:
+            self._run_actions()
+            if self.detached:
+                if self._wait_detached():
+                    break
+                continue
+            if not self.gdb.selected_inferior().pid:
+                live = [i for i in self.gdb.inferiors() if i.pid]
+                if not live:
+                    if self.pid in self.m.exits:
+                        self.status, self.sig = self.m.exits[self.pid]
+                        break
+                    time.sleep(0.05)
+                    continue
+                live[0].threads()[0].switch()
+            stop = self.m.cont()
+            if stop.kind == "exited" and self.pid in self.m.exits:
+                self.status, self.sig = self.m.exits[self.pid]
+                break
+        self._run_actions()
+
+
+def run(m, test, script, mt, **kw):
+    """peer.run_standin with the Control above."""
+    return peer.run_standin(m, m.program, test, script, mt=mt, control=Control, **kw)
