@@ -6,7 +6,6 @@ initial one included, hits bp_func twice, and do_nothing ends at twice the
 number of threads."""
 import exchanges
 import mutatee
-import peer
 import process_control
 import standin
 
@@ -35,12 +34,7 @@ def session(m):
     c = mutatee.Checks()
     want = [exchanges.address(m.program, "kr_groups.data"),
             exchanges.address(m.program, "kr_groups.bp_func")]
-    for mt in (0, 3):
-        what = "-mt %d" % mt
-        o = process_control.run(m, "kr_groups", play, mt)
-        peer.expect_pass(c, o, "kr_groups", what)
-        if not c.check(o.data is not None, what + ": peer data", o):
-            continue
+    for mt, what, o in process_control.passing_runs(m, c, "kr_groups", play):
         c.equal(o.data["addrs"][:2], want, what + ": data and bp_func")
         n = mt + 1
         for cycle, look in enumerate(o.data["seen"]):

@@ -4,7 +4,6 @@ sent in every thread; each call returns 4 and val, read at its sent
 address, counts them.  The sync record then ends the test."""
 import exchanges
 import mutatee
-import peer
 import process_control
 import standin
 
@@ -23,12 +22,7 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     fn = exchanges.address(m.program, "kr_irpc.irpc_calltarg")
-    for mt in (0, 3):
-        what = "-mt %d" % mt
-        o = process_control.run(m, "kr_irpc", play, mt)
-        peer.expect_pass(c, o, "kr_irpc", what)
-        if not c.check(o.data is not None, what + ": peer data", o):
-            continue
+    for mt, what, o in process_control.passing_runs(m, c, "kr_irpc", play):
         c.equal(o.data["addrs"][:3], [fn, fn, exchanges.address(m.program, "kr_irpc.val")],
                 what + ": irpc_calltarg twice, then val")
         calls = o.data["calls"]

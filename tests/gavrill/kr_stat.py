@@ -5,7 +5,6 @@ walk reaches the thread's start: main through kr_stat_mutatee for the
 initial thread, ThreadTrampoline for the workers, threadFunc in both."""
 import exchanges
 import mutatee
-import peer
 import process_control
 import standin
 
@@ -26,12 +25,7 @@ def play(s, ctl):
 
 def session(m):
     c = mutatee.Checks()
-    for mt in (0, 3):
-        what = "-mt %d" % mt
-        o = process_control.run(m, "kr_stat", play, mt)
-        peer.expect_pass(c, o, "kr_stat", what)
-        if not c.check(o.data is not None, what + ": peer data", o):
-            continue
+    for mt, what, o in process_control.passing_runs(m, c, "kr_stat", play):
         c.equal(o.data["addr"], exchanges.address(m.program, "kr_stat.spin_here"),
                 what + ": spin_here's address")
         c.equal(len(o.data["walks"]), 10, what + ": ten cycles walked")

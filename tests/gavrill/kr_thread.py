@@ -6,7 +6,6 @@ address inside that thread's stack.  Exactly the initial thread's record
 has no start routine."""
 import exchanges
 import mutatee
-import peer
 import process_control
 import standin
 
@@ -27,12 +26,7 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     trampoline = exchanges.address(m.program, "ThreadTrampoline")
-    for mt in (0, 4):
-        what = "-mt %d" % mt
-        o = process_control.run(m, "kr_thread", play, mt)
-        peer.expect_pass(c, o, "kr_thread", what)
-        if not c.check(o.data is not None, what + ": peer data", o):
-            continue
+    for mt, what, o in process_control.passing_runs(m, c, "kr_thread", play, (0, 4)):
         records = {r["lwp"]: r for r in o.data["records"]}
         views = {v["lwp"]: v for v in o.data["seen"]}
         c.equal(sorted(records), sorted(views), what + ": one record per thread gdb lists")

@@ -504,13 +504,13 @@ def expect_fail(checks, outcome, test, lines, what, status=255):
         checks.equal(outcome.resume, [test, "0"], what + ": resume log")
 
 
-def standin_runs(m, checks, test, script, mts):
-    """Play script under the stand-in once per "-mt" count; each run must
-    pass.  Yields (label, outcome) for the runs that brought the script's
-    data back."""
+def standin_runs(m, checks, test, script, mts, control=None):
+    """Play script under the stand-in once per "-mt" count (with `ctl` of
+    the class `control`, as run_standin); each run must pass.  Yields
+    (label, outcome) for the runs that brought the script's data back."""
     for mt in mts:
         what = "-mt %d" % mt
-        o = run_standin(m, m.program, test, script, mt=mt)
+        o = run_standin(m, m.program, test, script, mt=mt, control=control)
         expect_pass(checks, o, test, what)
         if checks.check(o.data is not None, what + ": peer data", o):
             yield mt, what, o

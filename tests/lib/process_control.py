@@ -26,6 +26,10 @@ class Control(peer.GdbControl):
         self.proc = None
         self.libraries = []       # ("load" | "unload", base name), in order
         self._watching = False
+        # Attached while the process is still in the dynamic loader, gdb
+        # looks for the thread library beside the C library; without this
+        # it declines to load it there and knows no thread handles.
+        m.cmd("set auto-load safe-path /")
 
     def attach(self, pid):
         # A fresh start on inferior 1: the inferiors of earlier runs' children go.
@@ -158,3 +162,8 @@ class Control(peer.GdbControl):
 def run(m, test, script, mt, **kw):
     """peer.run_standin with the Control above."""
     return peer.run_standin(m, m.program, test, script, mt=mt, control=Control, **kw)
+
+
+def passing_runs(m, checks, test, script, mts=(0, 3)):
+    """peer.standin_runs with the Control above."""
+    return peer.standin_runs(m, checks, test, script, mts, control=Control)
