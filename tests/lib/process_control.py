@@ -26,6 +26,8 @@ class Control(peer.GdbControl):
         self.proc = None
         self.libraries = []       # ("load" | "unload", base name), in order
         self._watching = False
+        self.inferior_pids = {}   # gdb inferior number -> pid, noted at hits
+        self.child_exits = {}     # pid (or inferior number) -> (status, signal)
         # Attached while the process is still in the dynamic loader, gdb
         # looks for the thread library beside the C library; without this
         # it declines to load it there and knows no thread handles.
@@ -37,7 +39,11 @@ class Control(peer.GdbControl):
         others = [i.num for i in self.gdb.inferiors() if i.num != 1 and not i.pid]
         if others:
             self.m.cmd("remove-inferiors " + " ".join(map(str, others)))
+        self.m.exits.clear()
         peer.GdbControl.attach(self, pid)
+        self.inferior_pids[self.gdb.selected_inferior().num] = pid
+        # Attached while threads are being made: step out of clone first.
+        self.m.threads()
 
     # -- called by the script's thread --
 
@@ -53,6 +59,27 @@ class Control(peer.GdbControl):
             raise peer.PeerError(box["error"])
         return box.get("value")
 
+    def breakpoint(self, where, kind="break", callback=None):
+        """As GdbControl's; each hit also notes the inferior's pid, so the
+        exits of forked children can be told apart."""
+        def noting(ctl):
+            inf = self.gdb.selected_inferior()
+            self.inferior_pids[inf.num] = inf.pid
+            if callback is not None:
+                callback(ctl)
+        return peer.GdbControl.breakpoint(self, where, kind, noting)
+
+    def _on_exit(self, ev):
+        code = getattr(ev, "exit_code", None)
+        sig = None
+        if code is None:
+            try:
+                sig = int(self.gdb.parse_and_eval("$_exitsignal"))
+            except (self.gdb.error, TypeError):
+                pass
+        num = ev.inferior.num
+        self.child_exits[self.inferior_pids.get(num, num)] = (code, sig)
+
     # -- gdb's main thread, inside an action --
 
     def detach(self):
@@ -66,8 +93,10 @@ class Control(peer.GdbControl):
         self.detached = False
 
     def follow_forks(self):
-        """Keep forked children (and what they execute) under gdb."""
+        """Keep forked children (and what they execute) under gdb; their
+        ends are gathered in `child_exits` until the loop ends."""
         self.m.follow(mode="parent", detach=False)
+        self.gdb.events.exited.connect(self._on_exit)
 
     def watch_libraries(self):
         """Record loads and unloads of libraries, in order, from now on."""
@@ -155,8 +184,14 @@ class Control(peer.GdbControl):
             stop = self.m.cont()
             if stop.kind == "exited" and self.pid in self.m.exits:
                 self.status, self.sig = self.m.exits[self.pid]
-                break
+                # Children whose ends gdb has still to report.
+                if not [i for i in self.gdb.inferiors() if i.pid]:
+                    break
         self._run_actions()
+        try:
+            self.gdb.events.exited.disconnect(self._on_exit)
+        except (RuntimeError, ValueError):
+            pass
 
 
 def run(m, test, script, mt, **kw):
