@@ -69,6 +69,19 @@ class Control(peer.GdbControl):
                 callback(ctl)
         return peer.GdbControl.breakpoint(self, where, kind, noting)
 
+    def catch_exec(self):
+        """Note every exec of a process under gdb: the list of
+        (pid, program name) it fills."""
+        execs = []
+
+        def seen(m):
+            inf = self.gdb.selected_inferior()
+            self.inferior_pids[inf.num] = inf.pid
+            execs.append((inf.pid, os.path.basename(inf.progspace.filename or "")))
+            return False
+        self.m.catch("exec", seen)
+        return execs
+
     def _on_exit(self, ev):
         code = getattr(ev, "exit_code", None)
         sig = None
