@@ -228,14 +228,27 @@ def play_terminate(s, stopped=False, watch=1.0):
     return {"passed": flag, "spun": after - before, "tasks": tasks, "state": state}
 
 
-def play_detach(s, on_sync=None):
-    """syncloc out (on_sync() detaches a debugger right after), syncloc back."""
+def play_detach(s, before_sync=None):
+    """syncloc out (before_sync() detaches a debugger first), syncloc back
+    (code None: the mutatee closed instead)."""
     s.connect()
+    if before_sync is not None:
+        before_sync()
     s.send_sync()
-    if on_sync is not None:
-        on_sync()
-    code = s.recv("syncloc", code=None)[0]
+    try:
+        code = s.recv("syncloc", code=None)[0]
+    except peer.PeerError:
+        code = None
     return {"code": code}
+
+
+def tracer(pid):
+    """The pid tracing a process, 0 for none."""
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("TracerPid:"):
+                return int(line.split()[1])
+    return None
 
 
 def play_temp_detach(s, detach=None, reattach=None, last=peer.CODE_SYNCLOC):

@@ -26,6 +26,7 @@ class Control(peer.GdbControl):
         self.proc = None
         self.libraries = []       # ("load" | "unload", base name), in order
         self._watching = False
+        self._following = False
         self.inferior_pids = {}   # gdb inferior number -> pid, noted at hits
         self.child_exits = {}     # pid (or inferior number) -> (status, signal)
         # Attached while the process is still in the dynamic loader, gdb
@@ -109,19 +110,37 @@ class Control(peer.GdbControl):
         """Keep forked children (and what they execute) under gdb; their
         ends are gathered in `child_exits` until the loop ends."""
         self.m.follow(mode="parent", detach=False)
-        self.gdb.events.exited.connect(self._on_exit)
+        if not self._following:
+            self.gdb.events.exited.connect(self._on_exit)
+            self._following = True
 
     def watch_libraries(self):
-        """Record loads and unloads of libraries, in order, from now on."""
-        def base(objfile):
-            return os.path.basename(objfile.filename or "")
-        if not self._watching:
-            self.gdb.events.new_objfile.connect(
-                lambda ev: self.libraries.append(("load", base(ev.new_objfile))))
-            self.gdb.events.free_objfile.connect(
-                lambda ev: self.libraries.append(("unload", base(ev.objfile))))
-            self._watching = True
+        """Record loads and unloads of libraries, in order, from now on: gdb
+        stops at each change of the library list, and the names that came
+        or went since the last stop are noted."""
         del self.libraries[:]
+        state = {"known": self._libraries_now()}
+
+        def changed(m):
+            now = self._libraries_now()
+            self.libraries.extend(("load", n) for n in sorted(now - state["known"]))
+            self.libraries.extend(("unload", n) for n in sorted(state["known"] - now))
+            state["known"] = now
+            return False
+        if not self._watching:
+            self.m.catch("load", changed)
+            self.m.catch("unload", changed)
+            self._watching = True
+
+    def _libraries_now(self):
+        # Rows end in the library's name as the process gave it (a relative
+        # one such as "./libtestA.so" too); the header and notes do not.
+        names = set()
+        for line in self.m.cmd("info sharedlibrary", keep=False).splitlines():
+            parts = line.split()
+            if len(parts) >= 2 and parts[-2] in ("Yes", "No", "(*)"):
+                names.add(os.path.basename(parts[-1]))
+        return names
 
     def thread_views(self):
         """Every thread of the process as gdb sees it: its lwp, its POSIX
@@ -201,10 +220,9 @@ class Control(peer.GdbControl):
                 if not [i for i in self.gdb.inferiors() if i.pid]:
                     break
         self._run_actions()
-        try:
+        if self._following:
             self.gdb.events.exited.disconnect(self._on_exit)
-        except (RuntimeError, ValueError):
-            pass
+            self._following = False
 
 
 def run(m, test, script, mt, **kw):
