@@ -4,7 +4,11 @@ thread then hits each breakpoint 16 times and the mutatee passes.  Without
 workers the initial thread makes the calls, with workers only they do.
 Then the peer makes chosen calls return at once: the mutatee reports the
 first shortfall only, by worker id and then bp0 to bp3, and fails; and
-workers that end with results other than 0 fail the finish."""
+workers that end with results other than 0 fail the finish.  A worker
+given an id out of range fails threadFunc's assertion: the C library's
+line, naming the source as the build tree does, and SIGABRT."""
+import os
+
 import mutatee
 import peer
 import standin
@@ -65,8 +69,38 @@ SHORTFALLS = [
 ]
 
 
+def bad_worker_id(s, ctl):
+    """Worker 1 enters threadFunc with the id 999 (the workers enter it as
+    soon as the handshake is done): its assertion fails."""
+    def spoil(m):
+        if m.arg(0) == 1:
+            m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
+    ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
+    s.connect()
+    s.recv_addrs(4)
+    s.send_sync()
+
+
+def assertion_line(m):
+    """The C library's assertion line, with the source named as the build
+    tree names it and the line of the assertion in threadFunc."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src",
+                          "gavrill", "kr_breakpoint_mutatee.c")
+    with open(source) as f:
+        line = [n for n, text in enumerate(f, 1) if "kr_assert(((num_threads" in text][0]
+    func = "int threadFunc(int, void*)" if peer.is_cxx(m.program) else "threadFunc"
+    return "%s: ../src/../src/gavrill/kr_breakpoint_mutatee:%d: %s: Assertion `((num_threads " \
+        "== 0) || (myid >= 0 && myid < num_threads)) && !data' failed.\n" % (
+            os.path.basename(m.program), line, func)
+
+
 def session(m):
     c = mutatee.Checks()
+    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=3)
+    c.equal(o.error, None, "bad worker id: peer failure")
+    c.equal((o.status, o.sig), (None, 6), "bad worker id: ended by SIGABRT")
+    c.contains(o.stderr, assertion_line(m), "bad worker id: the assertion line")
+    m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
     for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
         c.equal(o.data["addrs"], want, what + ": the four addresses, bp0 to bp3")
