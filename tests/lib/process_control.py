@@ -210,6 +210,10 @@ class Control(peer.GdbControl):
                     if self.pid in self.m.exits:
                         self.status, self.sig = self.m.exits[self.pid]
                         break
+                    if self.proc.poll() is not None:       # killed by gdb
+                        code = self.proc.returncode
+                        self.status, self.sig = (code, None) if code >= 0 else (None, -code)
+                        break
                     time.sleep(0.05)
                     continue
                 live[0].threads()[0].switch()
