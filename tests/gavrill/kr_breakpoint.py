@@ -75,8 +75,14 @@ def bad_worker_id(s, ctl):
     def spoil(m):
         if m.arg(0) == 1:
             m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
+    # After the ready byte every worker exists and waits at the gate.
+    if s.wait_ready() != b"X":
+        raise peer.PeerError("no ready byte")
     ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
-    s.connect()
+    s.write_address()
+    s.accept()
+    s.recv_pid()
+    s.send("handshake", peer.CODE_HANDSHAKE)
     s.recv_addrs(4)
     s.send_sync()
 

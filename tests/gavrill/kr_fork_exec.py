@@ -3,10 +3,14 @@ own name in a folder that holds the exec target of its build, every
 thread's child executes kr_exec_targ of that build (gdb sees each exec) and
 exits with status 4; the mutatee's one sync record comes after the join
 and it passes."""
+import ctypes
+
 import exchanges
 import mutatee
 import process_control
 import standin
+
+ADDR_NO_RANDOMIZE = 0x0040000
 
 
 def play(s, ctl):
@@ -24,6 +28,12 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     m.cmd("set libthread-db-search-path /nonexistent")     # as kr_fork: LWPs only
+    # gdb 16 now and then leaves a breakpoint of one image's dynamic loader
+    # in another's, which then dies of SIGSEGV or SIGILL; with one address
+    # layout for all (no randomisation, inherited from gdb's process by the
+    # mutatee and its children) that address holds the same instruction.
+    ctypes.CDLL(None, use_errno=True).personality(ADDR_NO_RANDOMIZE)
+    m.cmd("set follow-exec-mode new")
     build = exchanges.build_of(m.program)
     for mt in (0, 3):
         what = "-mt %d" % mt
@@ -37,10 +47,13 @@ def session(m):
         execs = o.data["execs"]
         c.equal([name for _, name in execs], ["kr_exec_targ" + build] * (mt + 1),
                 what + ": every thread's child executes the target of its build")
-        children = {pid: end for pid, end in o.data["exits"].items() if pid != o.pid}
-        c.equal(sorted(children), sorted(pid for pid, _ in execs),
-                what + ": the children that executed it ended")
-        c.equal(sorted(children.values()), [(4, None)] * (mt + 1), what + ": each with status 4")
+        # gdb keeps each image in an inferior of its own: the forked
+        # child's ends without a status when it executes the target.
+        exits = o.data["exits"]
+        c.equal([exits.get(pid) for pid, _ in execs], [(4, None)] * (mt + 1),
+                what + ": each ends with status 4")
+        c.equal([end for end in exits.values() if end[1] is not None], [],
+                what + ": no process ended by a signal")
     c.done()
 
 

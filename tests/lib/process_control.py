@@ -16,6 +16,19 @@ import time
 
 import peer
 
+# i386 system calls of a sleep: nanosleep, clock_nanosleep, clock_nanosleep_time64.
+_SLEEPS = (162, 267, 407)
+
+
+def _sleeping(pid):
+    """True when the process's main thread is inside a sleep call."""
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            nr = f.read().split()[0]
+    except (OSError, IndexError):
+        return False
+    return nr.isdigit() and int(nr) in _SLEEPS
+
 
 class Control(peer.GdbControl):
     """GdbControl that follows forks, detaches and re-attaches."""
@@ -35,6 +48,13 @@ class Control(peer.GdbControl):
         m.cmd("set auto-load safe-path /")
 
     def attach(self, pid):
+        # Attached while the process is still starting (its threads being
+        # made, the thread library not yet loaded), gdb may know some
+        # threads by their LWP only: wait until the main thread polls for
+        # the mutator's address (sleeps in nanosleep), at most 10 s.
+        deadline = time.time() + 10
+        while time.time() < deadline and not _sleeping(pid):
+            time.sleep(0.01)
         # A fresh start on inferior 1: the inferiors of earlier runs' children go.
         self.m.cmd("inferior 1")
         others = [i.num for i in self.gdb.inferiors() if i.num != 1 and not i.pid]
