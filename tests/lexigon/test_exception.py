@@ -7,7 +7,10 @@ std::runtime_error, and for each thrower clean-ups on the way out; gdb's
 catchpoints see the throw in the thrower and the catch in its caller.
 func2, called by the mutator, writes "exception2" and gives 4."""
 import program_file
+import standin
+import symbols
 import symtab_rows
+from mutatee import Checks
 
 PAIRS = [("test_exception_mutatee", "excp_func1"), ("func2", "excp_func2")]
 
@@ -27,10 +30,28 @@ def tables(m, c):
                     % (catcher, thrower), repr(lsda.sites))
         c.check(m.call_sites(catcher, thrower), "%s calls %s" % (catcher, thrower))
         lsda = entries.get(m.addr(thrower))
-        c.check(lsda is not None and any(s.pad and s.actions == [None] for s in lsda.sites),
-                "%s: a clean-up on the way out" % thrower, lsda and repr(lsda.sites))
+        pads = {s.pad for s in lsda.sites if s.pad and s.actions == [None]} if lsda else ()
+        c.check(len(pads) >= 2, "%s: clean-ups of the string and its allocator on the way out"
+                % thrower, lsda and repr(lsda.sites))
     c.check(any(n.startswith("_ZTISt13runtime_error") or n == "DW.ref._ZTISt13runtime_error"
                 for _, _, n in elf.symbols), "the type information is reached")
+
+
+def catch_blocks(m, c):
+    """The functions lie in source order, and each catch block binds err
+    as a constant reference to std::runtime_error."""
+    import gdb  # the session runs inside gdb
+    order = ["excp_func2", "func2", "excp_func1", "test_exception_mutatee"]
+    c.equal(sorted(order, key=m.addr), order, "the functions in source order")
+    for catcher, _ in PAIRS:
+        names = set()
+        for address, _, _ in m.instructions(catcher):
+            b = gdb.block_for_pc(address)
+            while b is not None and b.function is None:
+                names |= {(s.name, str(s.type)) for s in b}
+                b = b.superblock
+        c.check(("err", "const std::runtime_error &") in names,
+                "%s: its catch block binds err" % catcher, repr(names))
 
 
 def catchpoints(m, c):
@@ -56,15 +77,16 @@ def catchpoints(m, c):
 
 
 def session(m):
-    from mutatee import Checks
     c = Checks()
     symbols_rows = [("excp_func2", "int (void)", "T", "v", None),
                     ("func2", "int (void)", "T", "v", None),
                     ("excp_func1", "int (void)", "T", "v", None)]
-    import symbols
-    symbols.check(m, c, symbols_rows + symtab_rows.entry_rows("test_exception"))
+    rows = symbols_rows + symtab_rows.entry_rows("test_exception")
+    symbols.check(m, c, rows)
+    symtab_rows.check_exported(m, c, rows)
     symbols.check_frames(c, [("func2", [], []), ("test_exception_mutatee", [], [])])
     tables(m, c)
+    catch_blocks(m, c)
     m.start("-run", "test_exception", resumelog=True)
     c.equal(m.call("func2"), 4, "func2()")
     catchpoints(m, c)
@@ -76,5 +98,4 @@ def session(m):
     c.done()
 
 
-import standin  # noqa: E402
 standin.scenario(session)

@@ -8,7 +8,8 @@ run of the row in which the stand-in calls what the mutator would call.
 
 symbols: rows of symbols.check (name, type, binding, parameter code or None,
   initial value or None); the row's entry function and its
-  kill_compiler_warnings_<test> are added.  "struct X"/"union X"/"enum X"
+  kill_compiler_warnings_<test> are added.  External names must also be
+  in the dynamic symbol table.  "struct X"/"union X"/"enum X"
   in a type is written as C spells it; C++ builds drop the keyword.
 frames: rows of symbols.check_frames.
 types: (type, size, members): a member is (name, type, offset) of a
@@ -27,6 +28,7 @@ itself."""
 
 import os
 import re
+import subprocess
 
 import standin
 import symbols
@@ -65,6 +67,18 @@ def check_types(m, c, types, typedefs):
                 "%s: stands for %s" % (name, target))
 
 
+def check_exported(m, c, rows):
+    """Every external function and variable is in the dynamic symbol table
+    too, under its symbol-table name."""
+    out = subprocess.run(["nm", "-D", "--defined-only", m.program], check=True,
+                         stdout=subprocess.PIPE, text=True).stdout
+    dynamic = {f[-1] for f in (line.split() for line in out.splitlines()) if f}
+    for name, _, binding, params, _ in rows:
+        if binding and binding.isupper():
+            sym = symbols.symbol(name, binding, params, is_cxx(m))
+            c.check(sym in dynamic, "%s exported as %s" % (name, sym))
+
+
 def entry_rows(test):
     return [("%s_mutatee" % test, "int (void)", "T", None, None),
             ("kill_compiler_warnings_%s" % test, "const char *(void)", "T", None, None)]
@@ -101,6 +115,7 @@ def scenario(test, symbols_=(), frames=(), types=(), typedefs=(), calls=(), read
         rows = [(n, spelled(m, t), b, p, v) for n, t, b, p, v in
                 list(symbols_) + entry_rows(test)]
         symbols.check(m, c, rows)
+        check_exported(m, c, rows)
         symbols.check_frames(c, [(f, [(n, spelled(m, t)) for n, t in ps],
                                   [(n, spelled(m, t)) for n, t in ls])
                                  for f, ps, ls in frames])
