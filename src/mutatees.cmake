@@ -19,3 +19,12 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
+
+# The C++ group mutatee: the class family's unit and one unit per test, its
+# rows in the group's fixed order.
+mutatee(vantrel_cxx_group_test GROUP
+  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
+        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
+        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  HELPERS src/vantrel/cpp_test.C
+  BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
