@@ -271,7 +271,17 @@ FRAMES = [
     ("'cpp_test_util::call_cpp(int)'", [("this", "cpp_test_util * const"), ("test", "int")], []),
     ("'derivation_test::func_cpp()'", [("this", "derivation_test * const")],
      [("dummy1__", "int"), ("dummy2__", "int")]),
-]
+    ("'cpp_test_util::cpp_test_util(int)'", [("this", "cpp_test_util * const"), ("arg", "int")],
+     []),
+] + [("'sample_template<%s>::sample_template(%s&)'" % (t, t),
+      [("this", "sample_template<%s> * const" % t), ("input", "%s &" % t)], [])
+     for t in ("int", "char", "double")]
+
+# Virtual tables and their type information (weak objects, V), and the
+# type information of the thrown class that exception matching reads.
+RTTI = (["_ZT%s%d%s" % (kind, len(cls), cls) for kind in "VI"
+         for cls in ["cpp_test", "cpp_test_util"] + [cls for _, cls in OBJECTS]]
+        + ["_ZTI16sample_exception"])
 
 
 def frame(m, func):
@@ -311,6 +321,8 @@ def session(m):
                 "nm: %r" % bound.get(mangled))
         name = subprocess.run(["c++filt", mangled], capture_output=True, text=True).stdout.strip()
         c.equal(m.cmd("whatis '%s'" % name).strip(), "type = " + typ, "%s: type" % name)
+    for name in RTTI:
+        c.check("V" in bound.get(name, ()), "%s bound V" % name, "nm: %r" % bound.get(name))
     for cls, text in CLASSES.items():
         c.equal(m.cmd("ptype " + cls.split(" ")[0]).strip(), "type = " + text, "class " + cls)
     for func, params, local in FRAMES:
