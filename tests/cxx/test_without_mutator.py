@@ -2,7 +2,7 @@
 success, so every row fails, each with exactly its own lines (test5_2 to
 test5_7 with none); and all nine with "-runall" keep the group's row order
 in the resume log, log the same lines in that order and end with status
-255."""
+255.  Each row's label is its test's name."""
 import sys
 
 from mutatee import Checks, run
@@ -33,6 +33,10 @@ c.equal(r.status, 255, "-runall: exit status")
 c.equal(r.resume, [x for t in ROWS for x in (t, "0")], "-runall: resume log in row order")
 c.equal((r.log or "").split("\n")[:-1], [line for t in ROWS for line in LOGS[t]],
         "-runall: log in row order")
+
+# Each row's label is its test's name.
+r = run(PROG, ["-runall", "-print-labels"])
+c.equal(r.stdout.split("\n")[:-1], ROWS, "-print-labels: the labels in row order")
 
 # Without "-log" the failure lines go to the error stream.
 r = run(PROG, ["-run", "test5_8,test5_1"])
