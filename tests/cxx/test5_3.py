@@ -6,11 +6,10 @@ import cxx_group as cxx
 
 OPERATOR = {"returned": 3, "CPP_TEST_UTIL_VAR": 3}
 
-# The operator ran on the local object, not on the global one; applied to
-# either it returns 3 every time and changes nothing.
-
 
 def operator_alone(m, c):
+    """The operator runs on func_cpp's local object, not on the global one;
+    applied to either, again and again, it returns 3 and changes nothing."""
     m.start("-run", "test5_3")
     stop = {}
 
