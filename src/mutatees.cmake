@@ -44,3 +44,15 @@ endforeach()
 
 # The exception mutatee: C++ only.
 mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_pic cxx_abs)
+
+# The C++ group mutatee: the class family's unit and one unit per test, its
+# rows in the group's fixed order.  g++ refers to the pure-virtual handler of
+# the abstract bases' virtual tables only weakly, so a static link would leave
+# those slots 0: the link asks for the handler by name.
+mutatee(vantrel_cxx_group_test GROUP
+  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
+        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
+        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  HELPERS src/vantrel/cpp_test.C
+  LIBS -Wl,--undefined=__cxa_pure_virtual
+  BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
