@@ -19,3 +19,15 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(CMAKE_ASM_FLAGS_INIT "-m32")
+enable_language(ASM)
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
