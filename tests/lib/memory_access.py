@@ -482,3 +482,8 @@ def run_cases(test, cases):
             c.equal(r.stdout, "", "%s: nothing on standard output" % what)
         c.done()
     standin.scenario(session)
+
+
+def hexaddr(m, name, offset=0):
+    """The address of name plus offset as the mutatee's %p prints it."""
+    return "0x%x" % (m.addr(name) + offset)
