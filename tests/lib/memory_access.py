@@ -418,6 +418,8 @@ def _fold(step, kind, address, size):
 
 # -- scenarios ------------------------------------------------------------
 
+MMX, SSE, SSE2 = 0x800000, 0x2000000, 0x4000000
+
 BANNERS = ["Testing MMX instructions...", "Testing SSE instructions...",
            "Testing SSE2 instructions..."]
 
@@ -431,6 +433,17 @@ WHAT = {
     "test_mem_7": "conditional effective address snippet",
     "test_mem_8": "conditional byte count snippet",
 }
+
+
+def processors(test):
+    """Cases of run_cases for processors that lack SSE, or MMX: the
+    routine skips the blocks after the missing feature, probe calls
+    included, and the tables follow, so the instrumentation passes."""
+    return [
+        ("a processor without SSE", {"clear": SSE},
+         BANNERS[:1] + [passed(test), "All tests passed."]),
+        ("a processor without MMX", {"clear": MMX}, [passed(test), "All tests passed."]),
+    ]
 
 
 def passed(test):
@@ -458,7 +471,9 @@ def recorded(test, steps):
 def run_cases(test, cases):
     """The scenario of one test: for each (what, faults, log) case a run of
     "-run <test>" with the routine instrumented (instrument's keywords
-    `faults`); the "-log" file must hold exactly the lines `log`, or
+    `faults`, and clear=bits: the probe ia32features reports those feature
+    bits clear, to the routine and to the tables alike); the "-log" file
+    must hold exactly the lines `log`, or
     log(m, values) with the values the faultless instrumentation records.
     The run passes (status 0, resume log "<test>", "1") when the last
     line is "All tests passed.", else it fails (255, "<test>", "0")."""
@@ -470,6 +485,15 @@ def run_cases(test, cases):
             m.start("-run", test, log=True, resumelog=True)
             require_no_3dnow(m)
             seen = {}
+            faults = dict(faults)
+            clear = faults.pop("clear", 0)
+            if clear:
+                # A processor without these features: the routine and the
+                # building of the tables both see them clear.
+                def without(eax):
+                    return eax & ~clear
+                fake_results(m, "init_test_data", "ia32features", without)
+                faults["probes"] = {"ia32features": without}
             instrument(m, test, done=lambda steps: seen.update(steps=steps), **faults)
             r = m.finish()
             m.cmd("delete")

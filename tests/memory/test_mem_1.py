@@ -8,4 +8,4 @@ ma.run_cases(T, [
     ("every load counted", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
     ("one load missed", {"skip": 0}, ma.BANNERS + [
         ma.failed(T), "    load counter seems wrong (65 expected, 64 counted)"]),
-])
+] + ma.processors(T))

@@ -7,4 +7,4 @@ ma.run_cases(T, [
     ("every store counted", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
     ("one store missed", {"skip": 3}, ma.BANNERS + [
         ma.failed(T), "    store counter seems wrong (exp 27, act 26)"]),
-])
+] + ma.processors(T))

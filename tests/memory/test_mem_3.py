@@ -7,4 +7,4 @@ ma.run_cases(T, [
     ("the prefetch counted", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
     ("the prefetch missed", {"skip": 0}, ma.BANNERS + [
         ma.failed(T), "    prefetch counter seems wrong."]),
-])
+] + ma.processors(T))

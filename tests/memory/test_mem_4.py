@@ -7,4 +7,4 @@ ma.run_cases(T, [
     ("every access counted", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
     ("one access missed", {"skip": 39}, ma.BANNERS + [
         ma.failed(T), "    access counter seems wrong."]),
-])
+] + ma.processors(T))

@@ -24,4 +24,4 @@ ma.run_cases(T, [
         "EA Validation failed at access #5. Expecting: %s. Got: %s."
         % (ma.hexaddr(m, "divarw"), ma.hexaddr(m, "divarw", 4))] + TAIL),
     ("one access skipped", {"skip": 85}, skipped),
-])
+] + ma.processors(T))

@@ -14,4 +14,4 @@ ma.run_cases(T, [
         "BC Validation failed at access #91. Expecting: 4. Got: 0."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, ma.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
-])
+] + ma.processors(T))

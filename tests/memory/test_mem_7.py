@@ -18,4 +18,4 @@ ma.run_cases(T, [
     ("one access skipped", {"skip": 84}, lambda m, values: ma.BANNERS + [
         "EA Validation failed at access #85. Expecting: %s. Got: 0x%x."
         % (ma.hexaddr(m, "divarw", 8), values[85])] + TAIL),
-])
+] + ma.processors(T))

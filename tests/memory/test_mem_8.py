@@ -11,4 +11,4 @@ ma.run_cases(T, [
         "BC Validation failed at access #83. Expecting: 28. Got: 4."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, ma.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
-])
+] + ma.processors(T))
