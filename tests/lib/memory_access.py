@@ -378,7 +378,9 @@ def lackey(program, args=(), routine=ROUTINE, cwd=None, timeout=120):
     start, end = _symbol_range(program, routine)
     cwd = cwd or os.getcwd()
     logpath = os.path.join(cwd, "lackey.out")
-    subprocess.run(["valgrind", "--tool=lackey", "--trace-mem=yes",
+    # Without optimisation of its code: the optimiser drops loads whose
+    # value is not used, and the routine's loads mostly are not.
+    subprocess.run(["valgrind", "--tool=lackey", "--trace-mem=yes", "--vex-iropt-level=0",
                     "--log-file=" + logpath, program] + list(args),
                    cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    timeout=timeout)
@@ -410,7 +412,9 @@ def _fold(step, kind, address, size):
         if kk == kind and a + s == address:
             step.accesses[k] = (kk, a, s + size)
             return
-        if kk == "L" and kind == "S" and a == address and s == size:
+        if kk == "L" and kind in ("S", "M") and a == address and s == size:
+            # A read-modify-write: xchg's locked exchange comes as a load
+            # and then a modify of the same bytes.
             step.accesses[k] = ("M", a, s)
             return
     step.accesses.append((kind, address, size))
