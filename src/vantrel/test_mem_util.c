@@ -76,46 +76,57 @@ static const char *insn_name(const char *insn)
     return insn != NULL ? insn : "(null)";
 }
 
+/* One more record: 1 with its slot in *slot while the list has room
+   below bound, else 0 with the list's flag set; the count goes up in both
+   cases. */
+static int next_slot(unsigned int *count, unsigned int bound, int *doom, unsigned int *slot)
+{
+    int room = *count < bound;
+
+    if (room)
+        *slot = *count;
+    else
+        *doom = 1;
+    (*count)++;
+    return room;
+}
+
 void listEffAddr(const char *insn, void *addr)
 {
-    if (accessCntEA < accessExp)
-        eaList[accessCntEA] = addr;
-    else
-        doomEA = 1;
-    accessCntEA++;
+    unsigned int k;
+
+    if (next_slot(&accessCntEA, accessExp, &doomEA, &k))
+        eaList[k] = addr;
     if (debugPrint)
         printf("EA[%d] (%s):%p\n", accessCntEA, insn_name(insn), addr);
 }
 
 void listByteCnt(const char *insn, unsigned int count)
 {
-    if (accessCntBC < accessExp)
-        bcList[accessCntBC] = count;
-    else
-        doomBC = 1;
-    accessCntBC++;
+    unsigned int k;
+
+    if (next_slot(&accessCntBC, accessExp, &doomBC, &k))
+        bcList[k] = count;
     if (debugPrint)
         printf("BC[%d] (%s):%d\n", accessCntBC, insn_name(insn), count);
 }
 
 void listEffAddrCC(const char *insn, void *addr)
 {
-    if (accessCntEAcc < accessExpCC)
-        eaListCC[accessCntEAcc] = addr;
-    else
-        doomEAcc = 1;
-    accessCntEAcc++;
+    unsigned int k;
+
+    if (next_slot(&accessCntEAcc, accessExpCC, &doomEAcc, &k))
+        eaListCC[k] = addr;
     if (debugPrint)
         printf("?A[%d] (%s):%p\n", accessCntEAcc, insn_name(insn), addr);
 }
 
 void listByteCntCC(const char *insn, unsigned int count)
 {
-    if (accessCntBCcc < accessExpCC)
-        bcListCC[accessCntBCcc] = count;
-    else
-        doomBCcc = 1;
-    accessCntBCcc++;
+    unsigned int k;
+
+    if (next_slot(&accessCntBCcc, accessExpCC, &doomBCcc, &k))
+        bcListCC[k] = count;
     if (debugPrint)
         printf("?C[%d] (%s):%d\n", accessCntBCcc, insn_name(insn), count);
 }

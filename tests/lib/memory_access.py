@@ -18,8 +18,8 @@ not the routine's.
         traces it and makes `test`'s callback calls (RECORDS, calls); faults:
         skip=k leaves out the k-th record (0 first), wrong=(k, delta) adds
         delta to the k-th record's address or count, extra=True records the
-        non-moving conditional moves as well, name=False passes no
-        instruction name
+        non-moving conditional moves as well, more=n records the last
+        instruction n times more, name=False passes no instruction name
     fake_results(m, caller, probe, f)   the calls of probe in caller return
         f(eax) instead
     lackey(program, args, routine)      the routine's accesses as lackey
@@ -310,7 +310,7 @@ def calls(test, step, extra=False):
 
 
 def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=None,
-               done=None):
+               more=0, done=None):
     """Instrument the routine for `test` (see the module's docstring);
     done(steps) runs once the routine has returned."""
     count = [0]
@@ -332,6 +332,8 @@ def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=No
 
     def at_routine(m):
         steps = trace(m, visit, probes)
+        for _ in range(more):
+            visit(m, steps[-1])
         if done:
             done(steps)
     m.at_entry(ROUTINE, at_routine)

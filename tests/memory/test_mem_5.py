@@ -24,4 +24,6 @@ ma.run_cases(T, [
         "EA Validation failed at access #5. Expecting: %s. Got: %s."
         % (ma.hexaddr(m, "divarw"), ma.hexaddr(m, "divarw", 4))] + TAIL),
     ("one access skipped", {"skip": 85}, skipped),
+    # 91 resp. 90 records, 4 more: the 95th resp. 94th finds the list full.
+    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
 ] + ma.processors(T))

@@ -18,4 +18,6 @@ ma.run_cases(T, [
     ("one access skipped", {"skip": 84}, lambda m, values: ma.BANNERS + [
         "EA Validation failed at access #85. Expecting: %s. Got: 0x%x."
         % (ma.hexaddr(m, "divarw", 8), values[85])] + TAIL),
+    # 91 resp. 90 records, 4 more: the 95th resp. 94th finds the list full.
+    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
 ] + ma.processors(T))
