@@ -1,5 +1,5 @@
-/* The mutator makes loadsnstores call countLoad at every instruction that reads memory;
-   the check compares the records with the expected ones. */
+/* The mutator makes loadsnstores call countLoad at every instruction that
+   reads memory; the check compares the records with the expected ones. */
 #include "test_mem_util.h"
 
 int test_mem_1_passed = 0;

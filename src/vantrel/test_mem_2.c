@@ -1,5 +1,5 @@
-/* The mutator makes loadsnstores call countStore at every instruction that writes memory;
-   the check compares the records with the expected ones. */
+/* The mutator makes loadsnstores call countStore at every instruction that
+   writes memory; the check compares the records with the expected ones. */
 #include "test_mem_util.h"
 
 int test_mem_2_passed = 0;

@@ -1,5 +1,5 @@
-/* The mutator makes loadsnstores call listByteCnt with the byte count of every access;
-   the check compares the records with the expected ones. */
+/* The mutator makes loadsnstores call listByteCnt with the byte count of
+   every access; the check compares the records with the expected ones. */
 #include "test_mem_util.h"
 
 int passed = 0;

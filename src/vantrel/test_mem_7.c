@@ -1,6 +1,6 @@
-/* The mutator makes loadsnstores call listEffAddrCC with the effective address of every access that
-   takes place;
-   the check compares the records with the expected ones. */
+/* The mutator makes loadsnstores call listEffAddrCC with the effective
+   address of every access that takes place; the check compares the records
+   with the expected ones. */
 #include "test_mem_util.h"
 
 int passed = 0;

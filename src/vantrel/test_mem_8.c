@@ -1,6 +1,6 @@
-/* The mutator makes loadsnstores call listByteCntCC with the byte count of every access that takes
-   place;
-   the check compares the records with the expected ones. */
+/* The mutator makes loadsnstores call listByteCntCC with the byte count of
+   every access that takes place; the check compares the records with the
+   expected ones. */
 #include "test_mem_util.h"
 
 int passed = 0;

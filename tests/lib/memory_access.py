@@ -59,9 +59,9 @@ _MEM = re.compile(r"(?:(\w+) PTR )?(?:([c-gs]s):)?(?:\[([^\]]*)\]|(?<=s:)(0x[0-9
 # that only read it.
 _STORE_ONLY = {"mov", "movd", "movq", "movntq", "movaps", "movapd", "movups", "movupd",
                "movntps", "movntpd", "movdqa", "movdqu", "fst", "fstp", "fist", "fistp",
-               "fnstcw", "fstcw", "fnstenv", "fstenv", "fnsave", "setcc"}
+               "fnstcw", "fstcw", "fnstenv", "fstenv", "fnsave"}
 _READ_ONLY = {"cmp", "test", "fld", "fild", "fldcw", "fldenv", "mul", "imul", "div", "idiv",
-              "bt", "push"}
+              "bt"}
 _STACK = {"push": ("store", -4), "call": ("store", -4), "pop": ("load", 0),
           "ret": ("load", 0)}
 # String instructions: their accesses in order, (kind, segment:register).
