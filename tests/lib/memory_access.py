@@ -22,6 +22,7 @@ not the routine's.
         instruction n times more, name=False passes no instruction name
     fake_results(m, caller, probe, f)   the calls of probe in caller return
         f(eax) instead
+    instruction_at(pc)                  (disassembly text, length) there
     lackey(program, args, routine)      the routine's accesses as lackey
         traces them, folded per instruction: a list of LackeyStep
 
@@ -229,7 +230,7 @@ def _regs(m):
     return {r: m.reg(r) for r in REGS}
 
 
-def _disassemble(pc):
+def instruction_at(pc):
     """(text, length) of the instruction at pc."""
     insn = gdb.selected_frame().architecture().disassemble(pc)[0]
     return insn["asm"], insn["length"]
@@ -250,7 +251,7 @@ def trace(m, visit=None, probes=None):
     steps = []
     while True:
         pc = m.reg("eip")
-        text, length = _disassemble(pc)
+        text, length = instruction_at(pc)
         regs = _regs(m)
         mnemonic, repeated, accesses = decode(text, regs)
         stop = m.stepi()
