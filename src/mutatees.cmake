@@ -65,3 +65,15 @@ mutatee(vantrel_cxx_group_test GROUP
   HELPERS src/vantrel/cpp_test.C
   LIBS -Wl,--undefined=__cxa_pure_virtual
   BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(CMAKE_ASM_FLAGS_INIT "-m32")
+enable_language(ASM)
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
