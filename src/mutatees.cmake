@@ -68,8 +68,6 @@ mutatee(vantrel_cxx_group_test GROUP
 
 # Memory-access mutatees: each runs the assembly routine loadsnstores, whose
 # accesses the mutator instruments, and checks one kind of record.
-set(CMAKE_ASM_FLAGS_INIT "-m32")
-enable_language(ASM)
 set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
 foreach(n RANGE 1 8)
   mutatee(test_mem_${n}
