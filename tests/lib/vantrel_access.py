@@ -49,8 +49,11 @@ def _write_all(m, writes):
 
 
 def _at_self_stops(m, actions):
-    """At the k-th self-stop (SIGSTOP) of the process run actions[k](m)
-    (None: nothing), before the process is continued without the signal."""
+    """After the k-th self-stop (SIGSTOP) of the process run actions[k](m)
+    (None: nothing).  The stand-in acts where the stopped process resumes,
+    at the instruction after stop_process_'s kill, before the process runs
+    any code of its own again: that is the state the mutator works on
+    during the stop.  The list returned grows by one at each stop."""
     stops = []
 
     def stopped(m):
@@ -58,7 +61,8 @@ def _at_self_stops(m, actions):
         stops.append(k)
         if k < len(actions) and actions[k]:
             actions[k](m)
-    m.catch("signal SIGSTOP", stopped)
+    for _, after in m.call_sites("stop_process_", "kill"):
+        m.at_address(after, stopped)
     return stops
 
 
