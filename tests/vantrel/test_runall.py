@@ -3,16 +3,27 @@ with "-runall": each passes, the rows run in the group's fixed order, and
 the run ends with "All tests passed." and status 0."""
 import standin
 import vantrel2
+import vantrel_access
 import vantrel_calls
 from mutatee import Checks
 
 # The group's row order, as the mutator expects it in the resume log.
 ROWS = ["test1_7", "test1_5", "test1_4", "test1_3", "test1_2", "test1_1", "test1_6",
-        "test1_9", "test1_8", "test1_13", "test1_32", "test1_25", "test1_20", "test1_10",
-        "test1_31", "test1_37", "test1_36", "test1_11", "test1_17", "test1_16"]
+        "test1_9", "test1_8", "test1_13", "test1_32",
+        "test1_28", "test1_26", "test1_27", "test1_24",
+        "test1_25",
+        "test1_22", "test1_23",
+        "test1_20",
+        "test1_21", "test1_39",
+        "test1_38",
+        "test1_10", "test1_31",
+        "test1_30", "test1_33", "test1_18", "test1_34",
+        "test1_37",
+        "test1_36", "test1_11", "test1_17", "test1_16"]
 
-INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **vantrel2.INSTRUMENT)
-PASS_LINES = dict(vantrel_calls.PASS_LINES, **vantrel2.PASS_LINES)
+GROUP_ACCESS = {row: vantrel_access.INSTRUMENT[row] for row in vantrel_access.GROUP_ROWS}
+INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **vantrel2.INSTRUMENT, **GROUP_ACCESS)
+PASS_LINES = dict(vantrel_calls.PASS_LINES, **vantrel2.PASS_LINES, **vantrel_access.PASS_LINES)
 
 
 def session(m):

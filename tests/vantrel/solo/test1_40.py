@@ -10,7 +10,7 @@ import standin
 import symbols
 import vantrel2
 import vantrel_access as access
-from mutatee import Checks
+from mutatee import Checks, run
 
 PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))), "src", "vantrel", "test1_40.c")
@@ -70,6 +70,14 @@ def session(m):
     c.equal(m.call("test1_40_call5", 0), 0, "test1_40_call5(0) returns 0")
     r = m.finish()
     c.equal((r.log or "").split("\n")[:1], [PATH + "[177]:  FIXME!"], "null callee: log")
+
+    # No mutator: all six comparisons fail; its values are 0, printed
+    # "(nil)", the monitor's are still 0xffffffff.
+    r = run(m.program, ["-run", "test1_40"], log=True)
+    c.equal((r.status, (r.log or "").split("\n")[:-1]),
+            (255, [x for n in (107, 114, 121, 128, 135, 142)
+                   for x in (HEADER, MISMATCH % (n, "(nil)", "0xffffffff"))]),
+            "no mutator: status and log")
     c.done()
 
 
