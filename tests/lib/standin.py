@@ -124,6 +124,10 @@ def _literal(value):
     return str(value) if isinstance(value, (int, float)) else value
 
 
+# i386 system calls that create threads, the flag that makes them do so,
+# and what eax holds while such a call has not returned (-ENOSYS).
+_SYS_CLONE, _SYS_CLONE3, _CLONE_THREAD, _ENOSYS = 120, 435, 0x10000, 0xffffffda
+
 _LINE = re.compile(r"^\s*(?:=>)?\s*(0x[0-9a-f]+)(?:\s*<[^>]*>)?:\s*(\S+)\s*(.*)$")
 _TARGET = re.compile(r"^(0x[0-9a-f]+)(?:\s*<([^>]*)>)?")
 
@@ -455,6 +459,7 @@ class Standin:
         one; func may be a whole expression when no args are given); its
         result as a Python value.  The other threads are held and the
         session's breakpoints are off while the call runs."""
+        self._settle_clones()
         held = [b for b in gdb.breakpoints() if b.enabled]
         for b in held:
             b.enabled = False
@@ -548,7 +553,50 @@ class Standin:
 
     # -- threads and stepping --------------------------------------------
     def threads(self):
+        self._settle_clones()
         return sorted(gdb.selected_inferior().threads(), key=lambda t: t.num)
+
+    def _inside_clone(self):
+        """True when the selected thread is stopped inside a thread-creating
+        clone or clone3 whose system call has not returned (syscall number
+        in orig_eax, -ENOSYS still in eax, CLONE_THREAD in the flags: ebx
+        for clone, the first 8 bytes at ebx for clone3)."""
+        try:
+            nr = int(gdb.parse_and_eval("$orig_eax"))
+            ret = self.reg("eax")
+            if nr not in (_SYS_CLONE, _SYS_CLONE3) or ret != _ENOSYS:
+                return False
+            ebx = self.reg("ebx")
+            flags = ebx if nr == _SYS_CLONE else int.from_bytes(self.mem(ebx, 8), "little")
+        except gdb.error:
+            return False
+        return bool(flags & _CLONE_THREAD)
+
+    def _settle_clones(self):
+        """Step each thread that is stopped inside a thread-creating clone
+        once, alone, so the new thread is reported and the system call
+        returns before anything else runs.  Left there, the clone event is
+        pending: an inferior call handles it and restores it with the
+        thread's registers, the next resume handles it again and gdb ends
+        on an internal error (and glibc, seeing -ENOSYS come back from
+        clone3, may create the thread a second time)."""
+        inf = gdb.selected_inferior()
+        if not inf.pid:
+            return
+        selected = gdb.selected_thread()
+        event, bp = self._event, self.bp
+        try:
+            for t in sorted(inf.threads(), key=lambda t: t.num):
+                if not (t.is_valid() and t.is_stopped()):
+                    continue
+                t.switch()
+                if self._inside_clone():
+                    with self._alone(None):
+                        self.cmd("stepi")
+        finally:
+            self._event, self.bp = event, bp
+            if selected is not None and selected.is_valid():
+                selected.switch()
 
     def threads_selected(self):
         """Number of the selected thread."""
