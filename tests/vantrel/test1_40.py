@@ -12,8 +12,8 @@ import vantrel2
 import vantrel_access as access
 from mutatee import Checks, run
 
-PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__))))), "src", "vantrel", "test1_40.c")
+PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "src", "vantrel", "test1_40.c")
 PASS = "Passed test #40 (monitor dynamic call site)"
 HEADER = "Failed test #40 (monitor dynamic call site)"
 MISMATCH = PATH + "[%d]: addr %s != addr %s"
