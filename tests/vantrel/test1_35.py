@@ -9,6 +9,7 @@ jump and the dead block never run."""
 import subprocess
 
 import standin
+import symbols
 import vantrel_access as access
 from mutatee import Checks
 
@@ -42,6 +43,7 @@ def symbols_of(program):
 
 def session(m):
     c = Checks()
+    symbols.check(m, c, [("test1_35_mutatee", "int (void)", "T", None, None)])
     syms = symbols_of(m.program)
     c.equal(syms.get("call35_2", (0,))[1:], (12, "FUNC", "GLOBAL"), "call35_2's symbol")
     c.equal(syms.get("test1_35_call1", (0,))[1:], (78, "FUNC", "GLOBAL"), "test1_35_call1's symbol")

@@ -8,7 +8,6 @@ import os
 
 import standin
 import symbols
-import vantrel2
 import vantrel_access as access
 from mutatee import Checks, run
 
@@ -59,8 +58,18 @@ def session(m):
           HEADER, MISMATCH % (135, wrong[0], wrong[1]),
           HEADER, MISMATCH % (142, wrong[0], wrong[1])]),
     ], c)
-    c.equal(vantrel2.pass_order(m, "test1_40", access), ["pass line", "test_passes"],
-            "the pass line comes before the pass is recorded")
+    # The pass line, then the flush of every stream, then the pass.
+    events = []
+    m.cmd("delete")
+    m.start("-run", "test1_40", log=True)
+    access.instrument_test1_40(m)
+    m.at_entry("logerror", lambda m: events.append(
+        m.string("*(char **)($esp + 4)").startswith(PASS) and "pass line"))
+    m.at_entry("fflush", lambda m: m.arg(0) == 0 and events.append("flush all"))
+    m.at_entry("test_passes", lambda m: events.append("test_passes"))
+    m.finish()
+    c.equal([e for e in events if e], ["pass line", "flush all", "test_passes"],
+            "pass line, flush of all streams, pass: in that order")
 
     # A null callee is reported, not called.
     m.cmd("delete")
