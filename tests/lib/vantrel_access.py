@@ -21,8 +21,6 @@ import re
 import standin
 import vantrel2
 
-GROUP = "vantrel_group_test"
-
 
 def source_line(address):
     """The source line of an address, from the line table."""
