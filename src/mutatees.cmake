@@ -1,13 +1,29 @@
 # The deliverables: each names its test units, its builds and what it links.
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
-# The basic group mutatee; its rows stand in the group's fixed order.
+# The basic group mutatee; its rows stand in the group's fixed order, each
+# test's unit src/vantrel/<test>.c.
+set(VANTREL_ROWS
+  test1_7 snip_ref_shlib_var test1_5 test1_4 test1_3 test1_2 test1_1 test1_6 test1_9 test1_8
+  snip_change_shlib_var test1_13 test1_32 test1_28 test1_26 test1_27 test1_24 test1_25
+  test1_22 test1_23 test1_20 test1_21 test1_39 test_write_param test1_38 test1_10 test1_31
+  test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test1_11 test1_17 test1_16)
+list(TRANSFORM VANTREL_ROWS PREPEND src/vantrel/ OUTPUT_VARIABLE VANTREL_UNITS)
+list(TRANSFORM VANTREL_UNITS APPEND .c)
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
-        src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
-        src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
-        src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
+  UNITS ${VANTREL_UNITS}
+  BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Basic instrumentation tests that need a process of their own; test1_35
+# links its hand-written assembly unit.
+foreach(test test1_12 test1_19 test1_40 test1_41)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+foreach(test test1_14 test1_29)
+  mutatee(${test} UNITS src/vantrel/${test}.c
+    BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+endforeach()
+mutatee(test1_35 UNITS src/vantrel/test1_35.c HELPERS src/vantrel/call35_1_x86_linux.s
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the
@@ -18,6 +34,12 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     UNITS src/gavrill/${test}_mutatee.c
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# Callback and snippet-removal mutatees: the mutator follows or changes them
+# while they run.
+foreach(test test_snip_remove test_callback_1 test_callback_2 init_fini_callback)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
 # Symbol-table group: the mutator reads the program file itself.  Rows stand
@@ -56,3 +78,13 @@ mutatee(vantrel_cxx_group_test GROUP
   HELPERS src/vantrel/cpp_test.C
   LIBS -Wl,--undefined=__cxa_pure_virtual
   BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
