@@ -16,8 +16,11 @@ int mutateeF77 = 0;
 void _gfortran_flush_i4(const int *unit);
 static const int fortran_stdout_unit = 6;
 
-/* Standard output to the output log while the Fortran code runs. */
-#define FORTRAN_OUTPUT_TO_LOG(message) \
+/* Standard output to the output log while the Fortran code runs; test1_1F
+   words its failure differently. */
+#define FORTRAN_OUTPUT_TO_LOG() \
+    FORTRAN_OUTPUT_TO_LOG_SAYING("Error redirecting Fortran component output to log file\n")
+#define FORTRAN_OUTPUT_TO_LOG_SAYING(message) \
     do { \
         if (setupFortranOutput() != 0) \
             logerror(message); \

@@ -17,7 +17,7 @@ void test1_10_func1_(void);
 int test1_10F_mutatee(void)
 {
     test1_10f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_10f_init_globals_();
     test1_10_func1_();
     FORTRAN_OUTPUT_BACK();

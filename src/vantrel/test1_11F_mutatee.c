@@ -18,7 +18,7 @@ void test1_11_func1_(void);
 int test1_11F_mutatee(void)
 {
     test1_11f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_11f_init_globals_();
     test1_11_func1_();
     FORTRAN_OUTPUT_BACK();

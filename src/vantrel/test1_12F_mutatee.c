@@ -14,7 +14,7 @@ void func12_1_(void);
 int test1_12F_mutatee(void)
 {
     globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     init_globals_();
     func12_1_();
     FORTRAN_OUTPUT_BACK();

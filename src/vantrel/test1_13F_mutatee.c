@@ -24,7 +24,7 @@ int test1_13F_mutatee(void)
         logerror("    Error allocating memory\n");
         return -1;
     }
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_13f_init_globals_();
     for (k = 0; k < 5; k++)
         *cells[k] = 131 + k;

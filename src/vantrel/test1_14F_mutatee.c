@@ -14,7 +14,7 @@ void test1_14_func1_(void);
 int test1_14F_mutatee(void)
 {
     test1_14f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_14f_init_globals_();
     test1_14_func1_();
     FORTRAN_OUTPUT_BACK();

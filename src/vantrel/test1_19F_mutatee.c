@@ -15,7 +15,7 @@ void func19_1_(void);
 int test1_19F_mutatee(void)
 {
     test1_19f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_19f_init_globals_();
     func19_1_();
     FORTRAN_OUTPUT_BACK();

@@ -14,7 +14,7 @@ void test1_1_func1_1_(void);
 int test1_1F_mutatee(void)
 {
     test1_1f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error directing Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG_SAYING("Error directing Fortran component output to log file\n");
     test1_1f_init_globals_();
     test1_1_func1_1_();
     FORTRAN_OUTPUT_BACK();

@@ -15,7 +15,7 @@ void func20_1_(void);
 int test1_20F_mutatee(void)
 {
     test1_20f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_20f_init_globals_();
     func20_1_();
     FORTRAN_OUTPUT_BACK();

@@ -19,7 +19,7 @@ void func25_1_(void);
 int test1_25F_mutatee(void)
 {
     test1_25f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_25f_init_globals_();
     func25_1_();
     FORTRAN_OUTPUT_BACK();

@@ -17,7 +17,7 @@ void test1_29_func1_(void);
 int test1_29F_mutatee(void)
 {
     test1_29f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_29f_init_globals_();
     if (test1_29_globalVariable1 != 0)
         test1_29f_globals_.test1_29_globalVariable1 = test1_29_globalVariable1;

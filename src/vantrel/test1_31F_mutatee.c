@@ -17,7 +17,7 @@ int test1_31_func1_(void);
 int test1_31F_mutatee(void)
 {
     test1_31f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_31f_init_globals_();
     test1_31_func1_();
     FORTRAN_OUTPUT_BACK();

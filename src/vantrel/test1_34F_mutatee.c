@@ -12,7 +12,7 @@ void test1_34_func1_(void);
 int test1_34F_mutatee(void)
 {
     test1_34f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_34_func1_();
     FORTRAN_OUTPUT_BACK();
     FORTRAN_VERDICT(test1_34f_globals_.passedTest_);

@@ -52,7 +52,7 @@ void xlf90_41_hack(void)
 int test1_36F_mutatee(void)
 {
     test1_36f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_36f_init_globals_();
     test1_36_func1_();
     FORTRAN_OUTPUT_BACK();

@@ -14,7 +14,7 @@ void test1_3_func3_1_(void);
 int test1_3F_mutatee(void)
 {
     test1_3f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_3f_init_globals_();
     test1_3_func3_1_();
     FORTRAN_OUTPUT_BACK();

@@ -38,7 +38,7 @@ void test1_6_func1_(void);
 int test1_6F_mutatee(void)
 {
     test1_6f_globals_.passedTest_ = 0;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_6f_init_globals_();
     test1_6_func1_();
     FORTRAN_OUTPUT_BACK();

@@ -25,7 +25,7 @@ int test1_8F_mutatee(void)
     }
     for (k = 0; k < 10; k++)
         *cells[k] = k + 1;
-    FORTRAN_OUTPUT_TO_LOG("Error redirecting Fortran component output to log file\n");
+    FORTRAN_OUTPUT_TO_LOG();
     test1_8f_init_globals_();
     test1_8_func1_(cells[0], cells[1], cells[2], cells[3], cells[4],
                    cells[5], cells[6], cells[7], cells[8], cells[9]);
