@@ -365,3 +365,33 @@ def run_cases(test, cases, names, alone=None):
             c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
         c.done()
     standin.scenario(session)
+
+
+# ---- the two trampoline-guard tests --------------------------------------
+
+def guard_names(n):
+    """Names of test1_<n>F, the guard in force (31) or off (32)."""
+    g = ["globalVariable%d_%d" % (n, k) for k in range(1, 5)]
+    return Names("test1_%dF" % n, "test1_%df_globals" % n,
+                 [v.lower() for v in g] + ["passedtest"],
+                 [g[0]] + [v + "_" for v in g[1:]] + ["passedTest_"],
+                 ["test1_%df_init_globals" % n] + ["test1_%d_func%d" % (n, k) for k in range(1, 5)],
+                 frames=[("test1_%d_func4" % n, [("value", INT)], [])])
+
+
+def guarded(n, guards=(True, True), nested=(1, 2)):
+    """test1_<n>_func2's entry instrumentation calls test1_<n>_func3,
+    whose own entry and exit instrumentation call test1_<n>_func4 with
+    nested[0] and nested[1].  gdb's breakpoints do not fire inside a call
+    that the stand-in makes, so it plays func3's trampolines itself and
+    runs each nested call only where the guard is off (guards: (pre,
+    post)); that is the state the mutator's guards leave."""
+    func3, func4 = "test1_%d_func3" % n, "test1_%d_func4" % n
+
+    def snippet(m):
+        if not guards[0]:
+            fcall(m, func4, nested[0])
+        fcall(m, func3)
+        if not guards[1]:
+            fcall(m, func4, nested[1])
+    return lambda m: m.at_entry("test1_%d_func2" % n, snippet)
