@@ -8,8 +8,8 @@ NAMES = f.Names("test1_13F", "test1_13f_globals", ["globalvariable13_1", "passed
                 ["globalVariable13_1", "passedTest_"],
                 ["test1_13f_init_globals", "test1_13_func1", "test1_13_func2",
                  "test1_13_call1", "test1_13_call2"],
-                frames=[("test1_13_func1", [("p%d" % i, f.INT) for i in range(1, 6)], []),
-                        ("test1_13_call1", [("a%d" % i, f.INT) for i in range(1, 6)], []),
+                frames=[("test1_13_func1", f.ints("p", 5), []),
+                        ("test1_13_call1", f.ints("a", 5), []),
                         ("test1_13_call2", [("ret", f.INT)], [])])
 HEADER = record("**Failed test#13 (paramExpr,retExpr,nullExpr)")
 
@@ -32,8 +32,11 @@ f.run_cases("test1_13F", [
     ("no call at the exit", calls(ret_call=False),
      False, [HEADER, record("globalVariable13_1 = ", 31), record("    return value wrong")]),
     ("third parameter disturbed before the call takes it", calls(disturb=(2, 0)),
-     False, [HEADER, record("globalVariable13_1 = ", 59), record("  parameter 3 is ", 0, ", not 133"),
-             record("    passed param a3 wrong")]),
+     False, [HEADER, record("globalVariable13_1 = ", 59),
+             record("  parameter 3 is ", 0, ", not 133"), record("    passed param a3 wrong")]),
 ], NAMES, alone=(False, [HEADER, record("globalVariable13_1 = ", 0)]
                  + [record("    passed param a%d wrong" % i) for i in range(1, 6)]
-                 + [record("    return value wrong")]))
+                 + [record("    return value wrong")]),
+   extra=f.allocation_failure("test1_13F",
+                                ["**Failed** test1_13F ()", "    Error allocating memory"],
+                                "test1_13f_init_globals", 5, 3))

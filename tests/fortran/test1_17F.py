@@ -11,8 +11,8 @@ NAMES = f.Names("test1_17F", "test1_17f_globals",
                 ["test1_17f_init_globals", "test1_17_func1", "test1_17_func2", "test1_17_func3",
                  "test1_17_func4", "test1_17_call1", "test1_17_call2"],
                 frames=[("test1_17_func1", [], [("ret17_1", f.INT)]),
-                        ("test1_17_call1", [("p1", f.INT)], [("a%d" % i, f.INT) for i in range(1, 8)]),
-                        ("test1_17_call2", [("p1", f.INT)], [("a%d" % i, f.INT) for i in range(1, 8)])])
+                        ("test1_17_call1", [("p1", f.INT)], f.ints("a", 7)),
+                        ("test1_17_call2", [("p1", f.INT)], f.ints("a", 7))])
 HEADER = record("**Failed** test case #17 (return values from func", " calls)")
 
 

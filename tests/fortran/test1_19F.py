@@ -28,5 +28,6 @@ f.run_cases("test1_19F", [
      False, [HEADER, SECOND]),
     ("calls swapped", f.AtStops(None, once("test1_19_call2"), once("test1_19_call1")),
      False, [HEADER, FIRST]),
-    ("nothing run", f.AtStops(None, once(None), once(None)), False, [HEADER, FIRST, HEADER, SECOND]),
+    ("nothing run", f.AtStops(None, once(None), once(None)),
+     False, [HEADER, FIRST, HEADER, SECOND]),
 ], NAMES)

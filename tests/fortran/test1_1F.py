@@ -11,8 +11,8 @@ NAMES = f.Names("test1_1F", "test1_1f_globals", ["test1_1f_global1", "passedtest
 FAILED = [record("**Failed** test #1 (zero arg function call)")]
 
 f.run_cases("test1_1F", [
-    ("call at func1_2's exit", lambda m: m.at_exit("func1_2", lambda m: f.fcall(m, "test1_1_call1_1")),
-     True, []),
+    ("call at func1_2's exit",
+     lambda m: m.at_exit("func1_2", lambda m: f.fcall(m, "test1_1_call1_1")), True, []),
     ("call at test1_1_func1_1's entry",
      lambda m: m.at_entry("test1_1_func1_1", lambda m: f.fcall(m, "test1_1_call1_1")), True, []),
     # Run before the init routine, the call's value is overwritten by 69.

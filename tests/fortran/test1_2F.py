@@ -25,5 +25,6 @@ f.run_cases("test1_2F", [
     ("other text", call(1, 2, "testString2_1x "),
      False, [HEADER, record("\targ3 = ", "testString2_1x ", ', should be "testString2_1"')]),
     ("wrong integers", call(0, 3, "testString2_1"),
-     False, [HEADER, record("\targ1 = ", 0, ", should be 1"), record("\targ2 = ", 3, ", should be 2")]),
+     False, [HEADER, record("\targ1 = ", 0, ", should be 1"),
+             record("\targ2 = ", 3, ", should be 2")]),
 ], NAMES, alone=(False, []))

@@ -7,10 +7,11 @@ from fortran_frame import record
 
 C_VARS = ["test1_36_globalVariable%d" % i for i in range(1, 11)]
 NAMES = f.Names("test1_36F", "test1_36f_globals",
-                [v.lower() for v in C_VARS] + ["passedtest"], [v + "_" for v in C_VARS] + ["passedTest_"],
+                [v.lower() for v in C_VARS] + ["passedtest"],
+                [v + "_" for v in C_VARS] + ["passedTest_"],
                 ["test1_36f_init_globals", "test1_36_func1", "test1_36_call1"],
                 frames=[("test1_36_func1", [], [("result", f.INT), ("failure", f.INT)]),
-                        ("test1_36_call1", [("y%d" % i, f.INT) for i in range(1, 11)], [])],
+                        ("test1_36_call1", f.ints("y", 10), [])],
                 c_vars=C_VARS)
 HEADER = record("**Failed** test #36 (callsite parameter referencing)")
 

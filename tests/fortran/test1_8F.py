@@ -8,7 +8,7 @@ from fortran_frame import record
 NAMES = f.Names("test1_8F", "test1_8f_globals", ["test1_8_globalvariable1", "passedtest"],
                 ["test1_8_globalVariable1_", "passedTest_"],
                 ["test1_8f_init_globals", "test1_8_func1"],
-                frames=[("test1_8_func1", [("p%d" % i, f.INT) for i in range(1, 11)], [])])
+                frames=[("test1_8_func1", f.ints("p", 10), [])])
 
 
 def snippet(disturb=None):
@@ -28,4 +28,6 @@ f.run_cases("test1_8F", [
     ("last argument disturbed", snippet((9, -1)),
      False, [record("**Failed** test #8 (preserve registers - expr)"),
              record("    parameter #10 is ", -1, " not 10")]),
-], NAMES, alone=(True, []))
+], NAMES, alone=(True, []),
+   extra=f.allocation_failure("test1_8F", ["**Failed** test1_8F: memory allocation error"],
+                                "test1_8_func1", 10, 4))

@@ -7,8 +7,8 @@ from fortran_frame import record
 
 NAMES = f.Names("test1_9F", "test1_9f_globals", ["passedtest"], ["passedTest_"],
                 ["test1_9_func1", "test1_9_call1"],
-                frames=[("test1_9_func1", [("p%d" % i, f.INT) for i in range(1, 11)], []),
-                        ("test1_9_call1", [("p%d" % i, f.INT) for i in range(1, 6)],
+                frames=[("test1_9_func1", f.ints("p", 10), []),
+                        ("test1_9_call1", f.ints("p", 5),
                          [("x", f.INT)])])
 HEADER = record("**Failed** test #9 (preserve registers - funcCall)")
 
@@ -28,4 +28,6 @@ f.run_cases("test1_9F", [
      False, [HEADER, record("\tcall9_1 parameter 5 is ", 96, " not 95")]),
     ("second argument disturbed", call(91, 92, 93, 94, 95, disturb=(1, 0)),
      False, [HEADER, record("\tparameter #2 is ", 0, " not 2")]),
-], NAMES, alone=(True, []))
+], NAMES, alone=(True, []),
+   extra=f.allocation_failure("test1_9F", ["**Failed** test1_9F: error allocating memory"],
+                                "test1_9_func1", 10, 4))

@@ -177,6 +177,11 @@ class Names:
         self.c_vars = list(c_vars)
 
 
+def ints(prefix, n):
+    """(prefix1, INTEGER) .. (prefix<n>, INTEGER)."""
+    return [("%s%d" % (prefix, i), INT) for i in range(1, n + 1)]
+
+
 def _size(typ):
     return 8 if typ == REAL8 else 4
 
@@ -240,7 +245,8 @@ def check_names(m, c, names):
     with in_c(m):
         c.equal(m.cmd("whatis %s_mutatee" % names.test).strip(), "type = int (void)",
                 "entry function type")
-        for var, value in [("mutateeFortran", 1), ("mutateeF77", 0)] + [(v, 0) for v in names.c_vars]:
+        c_vars = [("mutateeFortran", 1), ("mutateeF77", 0)] + [(v, 0) for v in names.c_vars]
+        for var, value in c_vars:
             bound(var, "DB", "C variable")
             c.equal(m.cmd("whatis " + var).strip(), "type = int", "%s: type" % var)
             c.equal(m.read(var), value, "%s: initial value" % var)
@@ -321,7 +327,7 @@ class AtStops:
 
 # ---- the scenario ------------------------------------------------------------
 
-def run_cases(test, cases, names, alone=None):
+def run_cases(test, cases, names, alone=None, extra=None):
     """The scenario of one Fortran test.
 
     names: its Names, checked first.  alone: (passed, records) of a run
@@ -333,7 +339,8 @@ def run_cases(test, cases, names, alone=None):
     the instrumentation put in while stopped at main (an AtStops also acts
     at the test's self-stops); its log must hold
     exactly the records (a pass adds "All tests passed."), the resume log
-    the name and the verdict, and the status be 0 for a pass, 255 else."""
+    the name and the verdict, and the status be 0 for a pass, 255 else.
+    extra(m, c): further checks of the test's own, made last."""
     def session(m):
         c = Checks()
         check_names(m, c, names)
@@ -363,6 +370,9 @@ def run_cases(test, cases, names, alone=None):
             c.equal(r.stdout, "", "%s: nothing on standard output" % what)
             c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
             c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
+        if extra:
+            m.cmd("delete")
+            extra(m, c)
         c.done()
     standin.scenario(session)
 
@@ -395,3 +405,38 @@ def guarded(n, guards=(True, True), nested=(1, 2)):
         if not guards[1]:
             fcall(m, func4, nested[1])
     return lambda m: m.at_entry("test1_%d_func2" % n, snippet)
+
+
+# ---- the heap cells of test1_8F, test1_9F and test1_13F ---------------------
+
+def allocation_failure(test, lines, routine, cells, failing):
+    """extra checks for run_cases: the failing-th allocation of the entry's
+    `cells` heap cells (1 first) returns NULL.  The entry must log `lines`
+    and fail, free the cells allocated before it, and run no Fortran."""
+    def check(m, c):
+        seen = {"malloc": 0, "free": 0, "fortran": 0}
+
+        def allocating(m):
+            seen["malloc"] += 1
+            if seen["malloc"] == failing:
+                m.set_reg("eax", 0)
+                m.set_reg("eip", after)
+
+        def counting(what):
+            def count(m):
+                seen[what] += 1
+            return count
+        sites = m.call_sites("fortran_cells", "malloc")
+        after = sites[0][1]
+        m.start("-run", test, log=True, resumelog=True)
+        for address, _ in sites:
+            m.at_address(address, allocating, argbase=0)
+        m.at_call_site("fortran_cells", "free", counting("free"))
+        m.at_entry(routine, counting("fortran"))
+        r = m.finish()
+        what = "allocation %d of %d fails" % (failing, cells)
+        c.equal((r.log or "").split("\n")[:-1], lines, "%s: log" % what)
+        c.equal((r.status, r.resume), (255, [test, "0"]), "%s: status, resume log" % what)
+        c.equal(seen, {"malloc": failing, "free": failing - 1, "fortran": 0},
+                "%s: allocations, frees, Fortran routine runs" % what)
+    return check

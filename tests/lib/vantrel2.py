@@ -44,13 +44,13 @@ def _jump_target(operands):
     return int(operands.split()[0], 16)
 
 
-def loop_entries(rows):
-    """The edges by which control enters the function's loops, as
-    {address of the edge's last instruction: [how, ...]} where how is
-    "jmp" (always), "taken" or "fallthrough" (of a conditional jump) or
-    "next" (a plain instruction flowing on).  Loops are the natural loops of
-    the flow graph: a back edge goes to a block that dominates its source;
-    a loop is entered by an edge into its header from outside its body."""
+def natural_loops(rows):
+    """The natural loops of the function's flow graph, as (bodies, preds,
+    last_of): {header block: set of its body's blocks}, {block: [(its
+    predecessor, how)]} and {block: address of its last instruction}, a
+    block named by its first address.  A back edge goes to a block that
+    dominates its source; its loop is what reaches the source without
+    passing the header."""
     addrs = [a for a, _, _ in rows]
     leaders = {addrs[0]}
     for i, (a, mnem, ops) in enumerate(rows):
@@ -108,6 +108,17 @@ def loop_entries(rows):
                     if x not in body:
                         body.add(x)
                         todo += [p for p, _ in preds[x]]
+    return bodies, preds, last_of
+
+
+def loop_entries(rows):
+    """The edges by which control enters the function's loops, as
+    {address of the edge's last instruction: [how, ...]} where how is
+    "jmp" (always), "taken" or "fallthrough" (of a conditional jump) or
+    "next" (a plain instruction flowing on).  Loops are the natural loops
+    of the flow graph; a loop is entered by an edge into its header from
+    outside its body."""
+    bodies, preds, last_of = natural_loops(rows)
     entries = {}
     for h, body in bodies.items():
         for p, how in preds[h]:
