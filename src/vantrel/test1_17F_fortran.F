@@ -52,23 +52,13 @@ C     and test1_17_func4; their callers must still get their values.
       test1_17_func4 = 1700200
       END
 
-C     Five times the argument, by a chain of steps.
+C     Both call routines give five times the argument, by a chain of
+C     steps of their own locals (test1_17F_chain.h).
       INTEGER FUNCTION test1_17_call1(p1)
       implicit none
       INTEGER p1
       INTEGER a1, a2, a3, a4, a5, a6, a7
-      a1 = p1
-      a2 = p1 + a1
-      a3 = a1 * a2
-C     An argument of 0 gives 0 instead of a division by zero.
-      IF (p1 .NE. 0) THEN
-         a4 = a3 / p1
-      ELSE
-         a4 = 0
-      ENDIF
-      a5 = p1 + a4
-      a6 = a1 + a5
-      a7 = p1 + a6
+#include "test1_17F_chain.h"
       test1_17_call1 = a7
       END
 
@@ -77,18 +67,7 @@ C     An argument of 0 gives 0 instead of a division by zero.
 #include "test1_17F_common.h"
       INTEGER p1
       INTEGER a1, a2, a3, a4, a5, a6, a7
-      a1 = p1
-      a2 = p1 + a1
-      a3 = a1 * a2
-C     An argument of 0 gives 0 instead of a division by zero.
-      IF (p1 .NE. 0) THEN
-         a4 = a3 / p1
-      ELSE
-         a4 = 0
-      ENDIF
-      a5 = p1 + a4
-      a6 = a1 + a5
-      a7 = p1 + a6
+#include "test1_17F_chain.h"
       globalVariable17_2 = 1701000
       test1_17_call2 = a7
       END

@@ -238,6 +238,10 @@ def check_names(m, c, names):
         c.check(table.get(name, set()) & set(letters), "%s: symbol %s %s" % (what, name, letters),
                 "nm: %r" % table.get(name))
 
+    header = subprocess.run(["readelf", "-W", "-h", prog], capture_output=True, text=True,
+                            check=True).stdout
+    c.check("ELF32" in header and "Intel 80386" in header and "EXEC (" in header,
+            "a 32-bit x86 executable at a fixed address", header)
     m.cmd("file " + prog)
     # The C entry: plain names, C linkage, the build descriptors.
     for func in (names.test + "_mutatee", "kill_compiler_warnings_" + names.test):
@@ -296,6 +300,12 @@ def check_names(m, c, names):
             seen = [(x.name, str(x.type), int(x.value().address))
                     for x in block if x.addr_class == LOC_STATIC
                     and base <= int(x.value().address) < base + size]
+            # Position-independent code finds the block through the thunk
+            # that loads its own address; fixed-address code does not.
+            for func in (names.test + "_mutatee", r):
+                thunk = any("get_pc_thunk" in ops for _, mnem, ops in m.instructions(func)
+                            if mnem.startswith("call"))
+                c.equal(thunk, pic, "%s: position-independent code" % func)
             break
     if c.check(seen is not None, "a routine names COMMON /%s/" % names.block):
         c.equal([(n, t, a - base) for n, t, a in seen],
