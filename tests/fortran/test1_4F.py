@@ -23,6 +23,11 @@ f.run_cases("test1_4F", [
      False, [HEADER, record("    first item was the last (or only) one to execute")]),
     ("items in the wrong order", sequence(43, 42),
      False, [HEADER, record("    first item was the last (or only) one to execute")]),
+    ("redirection reported failed", f.output_fails("setupFortranOutput", -1, sequence(42)),
+     False, ["Error redirecting Fortran component output to log file", HEADER,
+             record("    first item was the last (or only) one to execute")]),
+    ("restoration reported failed", f.output_fails("cleanupFortranOutput", -1, sequence(42, 43)),
+     True, ["Error restoring output to stdout"]),
     # Any other value fails without a word.
     ("another value", sequence(44), False, []),
 ], NAMES, alone=(False, [HEADER, record("    none of the items were executed")]))

@@ -242,6 +242,10 @@ def check_names(m, c, names):
                             check=True).stdout
     c.check("ELF32" in header and "Intel 80386" in header and "EXEC (" in header,
             "a 32-bit x86 executable at a fixed address", header)
+    dynamic = subprocess.run(["readelf", "-W", "-d", prog], capture_output=True, text=True,
+                             check=True).stdout
+    c.check("[libgfortran.so.5]" in dynamic, "linked with the Fortran run-time library",
+            dynamic)
     m.cmd("file " + prog)
     # The C entry: plain names, C linkage, the build descriptors.
     for func in (names.test + "_mutatee", "kill_compiler_warnings_" + names.test):
@@ -333,6 +337,17 @@ class AtStops:
     def __call__(self, m):
         if self.setup:
             self.setup(m)
+
+
+def output_fails(step, value, instrument=None):
+    """instrument, and the runtime's redirection step ("setupFortranOutput"
+    or "cleanupFortranOutput") reporting `value` (a failure) after it has
+    done its work: the entry logs the failure and goes on."""
+    def failing(m):
+        if instrument:
+            instrument(m)
+        m.at_exit(step, lambda m: m.set_reg("eax", value & 0xffffffff))
+    return failing
 
 
 # ---- the scenario ------------------------------------------------------------
