@@ -19,6 +19,11 @@ def call(*args):
 
 f.run_cases("test1_2F", [
     ("call inserted", call(1, 2, "testString2_1"), True, []),
+    # The debug information alone suffices: gdb's Fortran expression,
+    # which passes the arguments by reference and the length as written.
+    ("call made in Fortran terms", lambda m: m.at_entry(
+        "test1_2_func2_1", lambda m: m.call("test1_2_call2_1(1, 2, 'testString2_1', 13)")),
+     True, []),
     # Texts compare blank-padded: trailing blanks are no difference.
     ("text with trailing blanks", call(1, 2, "testString2_1   "), True, []),
     # The wrong text is shown at its whole passed length.
