@@ -3,6 +3,7 @@ entry, call2 before its call of test1_11_func2, call3 after that call and
 call4, which judges, at its exit."""
 import fortran_frame as f
 from fortran_frame import record
+from vantrel2 import instrument_test1_11
 
 NAMES = f.Names("test1_11F", "test1_11f_globals",
                 ["globalvariable11_%d" % i for i in range(1, 6)] + ["passedtest"],
@@ -14,21 +15,11 @@ HEADER = record("**Failed test #11 (snippets at entry,exit,call)")
 
 
 def points(**moved):
-    """moved: call name -> "entry", "before", "after" or "exit" instead of
-    its own point."""
-    where = {"test1_11_call1": "entry", "test1_11_call2": "before",
-             "test1_11_call3": "after", "test1_11_call4": "exit"}
-    where.update(moved)
-
-    def instrument(m):
-        sites = m.call_sites("test1_11_func1", "test1_11_func2")
-        places = {"entry": lambda cb: m.at_entry("test1_11_func1", cb),
-                  "before": lambda cb: [m.at_address(a, cb) for a, _ in sites],
-                  "after": lambda cb: [m.at_address(b, cb) for _, b in sites],
-                  "exit": lambda cb: m.at_exit("test1_11_func1", cb)}
-        for routine in sorted(where):
-            places[where[routine]](lambda m, routine=routine: f.fcall(m, routine))
-    return instrument
+    """The calls at their points, or those in `moved` (call name ->
+    "entry", "before", "after" or "exit") elsewhere, called as Fortran
+    routines."""
+    return lambda m: instrument_test1_11(m, moved, callee="test1_11_func2",
+                                         call=lambda m, routine: f.fcall(m, routine))
 
 
 f.run_cases("test1_11F", [
