@@ -20,6 +20,43 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
+# Symbol-table group: the mutator reads the program file itself.  Rows stand
+# in the group's fixed order, the units are linked in their own; libtestA.so
+# is a needed library found through the search path only (no run path).
+set(LEXIGON_TESTS test_type_info test_anno_basic_types test_module test_lookup_func
+  test_lookup_var test_line_info test_relocations test_add_symbols test_lexigon_ser_funcs
+  test_ser_anno)
+set(LEXIGON_UNITS "")
+foreach(test ${LEXIGON_TESTS})
+  list(APPEND LEXIGON_UNITS src/lexigon/${test}_mutatee.c)
+endforeach()
+set(LEXIGON_BUILDS c_pic c_abs cxx_pic cxx_abs)
+mutatee(lexigon_group_test GROUP
+  UNITS ${LEXIGON_UNITS}
+  LINK_ORDER test_lookup_func test_lookup_var test_line_info test_module test_relocations
+             test_lexigon_ser_funcs test_ser_anno test_type_info test_anno_basic_types
+             test_add_symbols
+  LIBS testA
+  BUILDS ${LEXIGON_BUILDS})
+foreach(build ${LEXIGON_BUILDS})
+  set_target_properties(lexigon_group_test_${build} PROPERTIES SKIP_BUILD_RPATH TRUE)
+endforeach()
+
+# The exception mutatee: C++ only.
+mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_pic cxx_abs)
+
+# The C++ group mutatee: the class family's unit and one unit per test, its
+# rows in the group's fixed order.  g++ refers to the pure-virtual handler of
+# the abstract bases' virtual tables only weakly, so a static link would leave
+# those slots 0: the link asks for the handler by name.
+mutatee(vantrel_cxx_group_test GROUP
+  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
+        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
+        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  HELPERS src/vantrel/cpp_test.C
+  LIBS -Wl,--undefined=__cxa_pure_virtual
+  BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
 # Fortran mutatees: a C entry unit and a Fortran unit meeting in one COMMON
 # block; f_pic exports the block (and the C variables the entry copies into
 # it), which its entry reaches through the global offset table.
