@@ -10,17 +10,23 @@ entry unit and a Fortran unit that meet in one COMMON block.
                            every argument by reference (an int goes in a
                            heap cell of its own, a Ref is an address), a
                            text's length as a hidden argument after them
+    c_write(m, lvalue, v)  a variable write in C terms (the entry's view
+                           block_ of the COMMON block, C variables)
     Names(...)             what the mutator looks up in one program, and
     check_names(m, c, n)   checks it against the debug information, the
                            symbol table and the dynamic symbol table
-    run_cases(test, cases, names, alone=None)
-                           the whole scenario of one test
+    run_cases(test, cases, names, alone=None, extra=None)
+                           the whole scenario of one test; AtStops acts at
+                           its self-stops, output_fails makes the runtime's
+                           redirection report a failure
+    allocation_failure(...), guard_names(n), guarded(n, ...)
+                           what several tests share: failed heap cells, the
+                           two trampoline-guard tests
 
 Routines are named as the Fortran source names them; their symbols carry
 the trailing underscore.  Breakpoints and disassembly go by either name."""
 
 import contextlib
-import os
 import subprocess
 
 import mutatee
@@ -116,8 +122,7 @@ def fcall(m, routine, *args, result=False):
     addresses, lengths = [], []
     for a in args:
         if isinstance(a, Ref):
-            with in_c(m):
-                addresses.append(str(a.address))
+            addresses.append(str(a.address))
         elif isinstance(a, str):
             addresses.append("%d" % text_cell(m, a))
             lengths.append(len(a.encode()))
@@ -129,11 +134,6 @@ def fcall(m, routine, *args, result=False):
                                        ", ".join(params) or "void", routine, ", ".join(values))
     with in_c(m):
         return m.call(expr)
-
-
-def c_read(m, expr):
-    with in_c(m):
-        return m.read(expr)
 
 
 def c_write(m, lvalue, value):
