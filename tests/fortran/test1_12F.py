@@ -30,6 +30,4 @@ def inserted(remove=True):
 f.run_cases("test1_12F", [
     ("inserted, removed during the stop", inserted(), True, []),
     ("never removed", inserted(remove=False), False, failed(2)),
-    # Alone it stops itself until something continues it.
-    ("nothing inserted", f.AtStops(None, lambda m: None), False, failed(0)),
-], NAMES)
+], NAMES, alone=(False, failed(0)), stops=1)

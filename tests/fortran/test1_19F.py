@@ -28,6 +28,4 @@ f.run_cases("test1_19F", [
      False, [HEADER, SECOND]),
     ("calls swapped", f.AtStops(None, once("test1_19_call2"), once("test1_19_call1")),
      False, [HEADER, FIRST]),
-    ("nothing run", f.AtStops(None, once(None), once(None)),
-     False, [HEADER, FIRST, HEADER, SECOND]),
-], NAMES)
+], NAMES, alone=(False, [HEADER, FIRST, HEADER, SECOND]), stops=2)

@@ -27,6 +27,8 @@ Routines are named as the Fortran source names them; their symbols carry
 the trailing underscore.  Breakpoints and disassembly go by either name."""
 
 import contextlib
+import os
+import signal
 import subprocess
 
 import mutatee
@@ -352,13 +354,37 @@ def output_fails(step, value, instrument=None):
 
 # ---- the scenario ------------------------------------------------------------
 
-def run_cases(test, cases, names, alone=None, extra=None):
+def run_continued(m, c, test, stops):
+    """Run "-run <test>" with a log outside gdb; it must stop itself
+    `stops` times, and is continued (SIGCONT) each time, as some other
+    party would.  Its Result."""
+    argv, cwd, logpath, resumepath = mutatee.command(m.program, ["-run", test], log=True,
+                                                     resumelog=True)
+    proc = subprocess.Popen(argv, executable=m.program, cwd=cwd, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        for k in range(stops):
+            if not c.check(m.wait_stopped(proc.pid), "alone: self-stop %d" % (k + 1)):
+                break
+            os.kill(proc.pid, signal.SIGCONT)
+        out, err = proc.communicate(timeout=30)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    status, sig = (proc.returncode, None) if proc.returncode >= 0 else (None, -proc.returncode)
+    return mutatee.collect(status, sig, out.decode(errors="replace"),
+                           err.decode(errors="replace"), logpath, resumepath, cwd)
+
+
+def run_cases(test, cases, names, alone=None, extra=None, stops=0):
     """The scenario of one Fortran test.
 
     names: its Names, checked first.  alone: (passed, records) of a run
-    without a mutator (None: the test stops itself, so a case stands for
-    it): with "-log" the records go to the log file and nothing to standard
-    output; without, they go to standard output.  cases: (what,
+    without a mutator: with "-log" the records go to the log file and
+    nothing to standard output; without, they go to standard output.  A
+    test that stops itself `stops` times runs alone with "-log" only,
+    continued by a signal at each stop.  cases: (what,
     instrument(m), passed, records): a run of "-run <test>" under the
     stand-in, whose standard output is a regular file from the start, with
     the instrumentation put in while stopped at main (an AtStops also acts
@@ -372,13 +398,18 @@ def run_cases(test, cases, names, alone=None, extra=None):
         if alone is not None:
             passed, records = alone
             tail = ["All tests passed."] if passed else []
-            r = mutatee.run(m.program, ["-run", test], log=True, resumelog=True)
+            if stops:
+                r = run_continued(m, c, test, stops)
+            else:
+                r = mutatee.run(m.program, ["-run", test], log=True, resumelog=True)
             c.equal((r.log or "").split("\n")[:-1], records + tail, "alone: log")
             c.equal((r.status, r.stdout, r.stderr), (0 if passed else 255, "", ""),
                     "alone: status and standard streams")
             c.equal(r.resume, [test, "1" if passed else "0"], "alone: resume log")
-            r = mutatee.run(m.program, ["-run", test])
-            c.equal(r.stdout.split("\n")[:-1], records + tail, "alone, no -log: standard output")
+            if not stops:
+                r = mutatee.run(m.program, ["-run", test])
+                c.equal(r.stdout.split("\n")[:-1], records + tail,
+                        "alone, no -log: standard output")
         for what, instrument, passed, records in cases:
             m.cmd("delete")
             m.start("-run", test, log=True, resumelog=True)
