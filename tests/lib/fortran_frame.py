@@ -364,7 +364,8 @@ def run_continued(m, c, test, stops):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
         for k in range(stops):
-            if not c.check(m.wait_stopped(proc.pid, timeout=30), "alone: self-stop %d" % (k + 1)):
+            stopped = m.wait_stopped(proc.pid, timeout=30)
+            if not c.check(stopped, "alone: self-stop %d" % (k + 1)):
                 break
             os.kill(proc.pid, signal.SIGCONT)
         out, err = proc.communicate(timeout=30)
