@@ -3,10 +3,13 @@
 
 # The basic group mutatee; its rows stand in the group's fixed order.
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
+  UNITS src/vantrel/test1_7.c src/vantrel/snip_ref_shlib_var.c src/vantrel/test1_5.c
+        src/vantrel/test1_4.c src/vantrel/test1_3.c
         src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
-        src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
+        src/vantrel/test1_8.c src/vantrel/snip_change_shlib_var.c
+        src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
+        src/vantrel/test1_20.c src/vantrel/test_write_param.c
+        src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
         src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
@@ -18,6 +21,12 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     UNITS src/gavrill/${test}_mutatee.c
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# Callback and snippet-removal mutatees: the mutator follows or changes them
+# while they run.
+foreach(test test_snip_remove test_callback_1 test_callback_2 init_fini_callback)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
 # Symbol-table group: the mutator reads the program file itself.  Rows stand
@@ -56,6 +65,16 @@ mutatee(vantrel_cxx_group_test GROUP
   HELPERS src/vantrel/cpp_test.C
   LIBS -Wl,--undefined=__cxa_pure_virtual
   BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
 
 # Fortran mutatees: a C entry unit and a Fortran unit meeting in one COMMON
 # block; f_pic exports the block (and the C variables the entry copies into
