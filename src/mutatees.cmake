@@ -5,9 +5,16 @@
 mutatee(vantrel_group_test GROUP
   UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
         src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
+        src/vantrel/test1_8.c
+        src/vantrel/test2_5.c src/vantrel/test2_7.c
+        src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
         src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
-        src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
+        src/vantrel/test1_36.c
+        src/vantrel/test2_12.c src/vantrel/test2_13.c
+        src/vantrel/test1_11.c
+        src/vantrel/test2_11.c
+        src/vantrel/test1_17.c src/vantrel/test1_16.c
+  NOROW src/vantrel/test2_9.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the
@@ -19,3 +26,20 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
+
+# Lifecycle mutatees: attach and detach, self-stop, spin and sleep loops,
+# exit, abort and a result file.
+foreach(test test2_6 test2_8 test2_14 test3_1 test3_3 test3_5 test3_6 test3_7)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+mutatee(test3_2 UNITS src/vantrel/test3_2.c BUILDS cxx_pic)
+mutatee(test3_4 UNITS src/vantrel/test3_4.c BUILDS c_pic c_abs cxx_abs)
+
+# Fork and exec mutatees; test4_3 and test4_4's child exec their companion
+# (test4_3b, test4_4b) of the same build.
+foreach(test test4_1 test4_2 test4_3 test4_3b test4_4 test4_4b test_fork_5 test_fork_7)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+mutatee(test_fork_6 UNITS src/vantrel/test_fork_6.c BUILDS c_pic)
+mutatee(test_fork_8 UNITS src/vantrel/test_fork_8.c BUILDS c_abs cxx_abs)
+mutatee(test_fork_9 UNITS src/vantrel/test_fork_9.c BUILDS cxx_pic)
