@@ -117,6 +117,9 @@ function(mutatee name)
     list(APPEND wrapped ${copy})
   endforeach()
 
+  # Scenarios registered without BUILDS run in every build listed here.
+  set_property(GLOBAL PROPERTY MUTATEE_BUILDS_${name} ${M_BUILDS})
+
   set(table "")
   if(M_GROUP)
     set(table ${MUTATEE_GEN_DIR}/${name}_group.c)
