@@ -43,3 +43,28 @@ endforeach()
 mutatee(test_fork_6 UNITS src/vantrel/test_fork_6.c BUILDS c_pic)
 mutatee(test_fork_8 UNITS src/vantrel/test_fork_8.c BUILDS c_abs cxx_abs)
 mutatee(test_fork_9 UNITS src/vantrel/test_fork_9.c BUILDS cxx_pic)
+
+# Symbol-table group: the mutator reads the program file itself.  Rows stand
+# in the group's fixed order, the units are linked in their own; libtestA.so
+# is a needed library found through the search path only (no run path).
+set(LEXIGON_TESTS test_type_info test_anno_basic_types test_module test_lookup_func
+  test_lookup_var test_line_info test_relocations test_add_symbols test_lexigon_ser_funcs
+  test_ser_anno)
+set(LEXIGON_UNITS "")
+foreach(test ${LEXIGON_TESTS})
+  list(APPEND LEXIGON_UNITS src/lexigon/${test}_mutatee.c)
+endforeach()
+set(LEXIGON_BUILDS c_pic c_abs cxx_pic cxx_abs)
+mutatee(lexigon_group_test GROUP
+  UNITS ${LEXIGON_UNITS}
+  LINK_ORDER test_lookup_func test_lookup_var test_line_info test_module test_relocations
+             test_lexigon_ser_funcs test_ser_anno test_type_info test_anno_basic_types
+             test_add_symbols
+  LIBS testA
+  BUILDS ${LEXIGON_BUILDS})
+foreach(build ${LEXIGON_BUILDS})
+  set_target_properties(lexigon_group_test_${build} PROPERTIES SKIP_BUILD_RPATH TRUE)
+endforeach()
+
+# The exception mutatee: C++ only.
+mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_pic cxx_abs)
