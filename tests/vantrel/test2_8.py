@@ -1,12 +1,13 @@
 """test2_8: the mutator attaches through the "-attach" handshake, sets
 test2_8_passed and detaches; the test passes.  Attached and detached without
-the flag, it fails and logs nothing of its own."""
+the flag, or run without a mutator at all, it fails and logs nothing of its
+own."""
 import os
 
 import lifecycle
 import standin
 import symbols
-from mutatee import Checks
+from mutatee import Checks, run
 
 ROWS = [
     ("test2_8_mutatee", "int (void)", "T", None, None),
@@ -36,6 +37,8 @@ def session(m):
         c.equal(r.resume, ["test2_8", "1" if flag else "0"], what + ": resume log")
         c.equal(r.log, WAITING % proc.pid + ATTACHED + ("All tests passed.\n" if flag else ""),
                 what + ": log")
+    r = run(m.program, ["-run", "test2_8"], log=True, resumelog=True)
+    c.equal((r.status, r.log, r.resume), (255, "", ["test2_8", "0"]), "without a mutator")
     c.done()
 
 
