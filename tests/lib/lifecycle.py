@@ -72,6 +72,21 @@ def state(pid):
         return None
 
 
+def once_per_process(callback):
+    """The callback, run at the first hit in each process only.  With two
+    processes followed, gdb can report a hit a second time at the same
+    place when the other process's event (its exit) comes in while the
+    callback's inferior call runs; the process had not moved on."""
+    done = set()
+
+    def first(m):
+        if m.pid not in done:
+            done.add(m.pid)
+            return callback(m)
+        return None
+    return first
+
+
 def fail_calls(m, caller, callee, value):
     """Each call of callee in caller is skipped and seems to return value
     (a fork or an exec that fails)."""

@@ -44,7 +44,7 @@ def followed(m, c, companion, argv0=None, cwd=None, fork_fails=False):
         calls[m.pid] = m.read("test4_4_global1")
     m.catch("exec", at_exec)
     # By name: the breakpoint is set again in the companion after the exec.
-    m.at("test4_4_func2", at_func2)
+    m.at("test4_4_func2", lifecycle.once_per_process(at_func2))
     if fork_fails:
         lifecycle.fail_calls(m, "test4_4_mutatee", "fork", -1)
     r = m.finish()
