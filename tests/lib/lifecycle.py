@@ -75,8 +75,10 @@ def state(pid):
 def once_per_process(callback):
     """The callback, run at the first hit in each process only.  With two
     processes followed, gdb can report a hit a second time at the same
-    place when the other process's event (its exit) comes in while the
-    callback's inferior call runs; the process had not moved on."""
+    place, the process not having moved on, when the other process's event
+    (its exit, a hit) came in meanwhile.  Each function instrumented this
+    way runs once per process by design; the runs without a debugger count
+    its lines."""
     done = set()
 
     def first(m):
@@ -147,7 +149,7 @@ def fork_both(m, c, test, flag=None, flag_in=("parent", "child"), fork_fails=Fal
         role = "parent" if m.pid == parent else "child"
         if flag and role in flag_in:
             m.write(flag, 1)
-    m.at_exit(test + "_func1", after)
+    m.at_exit(test + "_func1", once_per_process(after))
     if fork_fails:
         fail_calls(m, "fork_and_call", "fork", -1)
     r = m.finish()

@@ -27,7 +27,7 @@ def followed(m, c):
         value = m.read("test4_2_global1")
         m.call("test4_2_func4" if m.pid == parent else "test4_2_func3")
         at_exit[m.pid] = (value, m.read("test4_2_global1"), m.arg(0))
-    m.at_entry("test4_2_func2", lambda m: func2.append(m.pid))
+    m.at_entry("test4_2_func2", lifecycle.once_per_process(lambda m: func2.append(m.pid)))
     m.at_call_site("test4_2_mutatee", "exit", lifecycle.once_per_process(before_exit))
     r = m.finish()
     m.cmd("delete")
