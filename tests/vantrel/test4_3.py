@@ -104,6 +104,9 @@ def session(m):
         if resume[1:2] == ["test4_3b"]:
             new = argv0.replace("test4_3", "test4_3b", 1)
             c.contains(r.stdout, 'Starting "%s"\n' % new, what + ": the path executed")
+            # Both "-run" values were changed, or the companion reports one.
+            c.check("not a valid test" not in r.stderr, what + ": every -run value changed",
+                    r.stderr)
     c.done()
 
 
