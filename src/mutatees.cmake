@@ -3,12 +3,15 @@
 
 # The basic group mutatee; its rows stand in the group's fixed order.
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
+  UNITS src/vantrel/test1_7.c src/vantrel/snip_ref_shlib_var.c src/vantrel/test1_5.c
+        src/vantrel/test1_4.c src/vantrel/test1_3.c
         src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
         src/vantrel/test1_8.c
         src/vantrel/test2_5.c src/vantrel/test2_7.c
+        src/vantrel/snip_change_shlib_var.c
         src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
-        src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
+        src/vantrel/test1_20.c src/vantrel/test_write_param.c
+        src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
         src/vantrel/test1_36.c
         src/vantrel/test2_12.c src/vantrel/test2_13.c
         src/vantrel/test1_11.c
@@ -44,6 +47,12 @@ mutatee(test_fork_6 UNITS src/vantrel/test_fork_6.c BUILDS c_pic)
 mutatee(test_fork_8 UNITS src/vantrel/test_fork_8.c BUILDS c_abs cxx_abs)
 mutatee(test_fork_9 UNITS src/vantrel/test_fork_9.c BUILDS cxx_pic)
 
+# Callback and snippet-removal mutatees: the mutator follows or changes them
+# while they run.
+foreach(test test_snip_remove test_callback_1 test_callback_2 init_fini_callback)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
 # Symbol-table group: the mutator reads the program file itself.  Rows stand
 # in the group's fixed order, the units are linked in their own; libtestA.so
 # is a needed library found through the search path only (no run path).
@@ -68,3 +77,25 @@ endforeach()
 
 # The exception mutatee: C++ only.
 mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_pic cxx_abs)
+
+# The C++ group mutatee: the class family's unit and one unit per test, its
+# rows in the group's fixed order.  g++ refers to the pure-virtual handler of
+# the abstract bases' virtual tables only weakly, so a static link would leave
+# those slots 0: the link asks for the handler by name.
+mutatee(vantrel_cxx_group_test GROUP
+  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
+        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
+        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  HELPERS src/vantrel/cpp_test.C
+  LIBS -Wl,--undefined=__cxa_pure_virtual
+  BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()

@@ -2,7 +2,7 @@
 flag only the mutator sets (test2_7, test2_11, test2_12, test2_13) and for
 test2_5, which passes by itself; INSTRUMENT maps each row to a function that
 instruments a session stopped at main.  None of these rows logs a line of
-its own when it passes."""
+its own when it passes (PASS_LINES maps each to None)."""
 
 # row: (flag, the function whose inserted code sets it)
 FLAGS = {
@@ -23,4 +23,4 @@ def set_flag(m, row, where=None):
 INSTRUMENT = {row: (lambda m, row=row: set_flag(m, row)) for row in FLAGS}
 INSTRUMENT["test2_5"] = lambda m: None
 
-PASS_LINES = {}
+PASS_LINES = {row: None for row in INSTRUMENT}
