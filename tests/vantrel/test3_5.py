@@ -7,6 +7,7 @@ import resource
 import signal
 import subprocess
 
+import lifecycle
 import standin
 import symbols
 from mutatee import Checks, scratch_dir
@@ -28,7 +29,7 @@ def unlimited_core():
 
 def session(m):
     c = Checks()
-    rlimit = "rlimit" if "_cxx_" in os.path.basename(m.program) else "struct rlimit"
+    rlimit = "rlimit" if lifecycle.is_cxx(m) else "struct rlimit"
     symbols.check(m, c, ROWS)
     symbols.check_frames(c, [("test3_5_mutatee", [], [("limit", rlimit)])])
 
