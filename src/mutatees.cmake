@@ -1,23 +1,32 @@
 # The deliverables: each names its test units, its builds and what it links.
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
-# The basic group mutatee; its rows stand in the group's fixed order.
+# The basic group mutatee; its rows stand in the group's fixed order, each
+# test's unit src/vantrel/<test>.c; test2_9's unit is compiled in without a
+# row.
+set(VANTREL_ROWS
+  test1_7 snip_ref_shlib_var test1_5 test1_4 test1_3 test1_2 test1_1 test1_6 test1_9 test1_8
+  test2_5 test2_7 snip_change_shlib_var test1_13 test1_32 test1_28 test1_26 test1_27 test1_24
+  test1_25 test1_22 test1_23 test1_20 test1_21 test1_39 test_write_param test1_38 test1_10
+  test1_31 test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test2_12 test2_13 test1_11
+  test2_11 test1_17 test1_16)
+list(TRANSFORM VANTREL_ROWS PREPEND src/vantrel/ OUTPUT_VARIABLE VANTREL_UNITS)
+list(TRANSFORM VANTREL_UNITS APPEND .c)
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_7.c src/vantrel/snip_ref_shlib_var.c src/vantrel/test1_5.c
-        src/vantrel/test1_4.c src/vantrel/test1_3.c
-        src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c
-        src/vantrel/test2_5.c src/vantrel/test2_7.c
-        src/vantrel/snip_change_shlib_var.c
-        src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
-        src/vantrel/test1_20.c src/vantrel/test_write_param.c
-        src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
-        src/vantrel/test1_36.c
-        src/vantrel/test2_12.c src/vantrel/test2_13.c
-        src/vantrel/test1_11.c
-        src/vantrel/test2_11.c
-        src/vantrel/test1_17.c src/vantrel/test1_16.c
+  UNITS ${VANTREL_UNITS}
   NOROW src/vantrel/test2_9.c
+  BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Basic instrumentation tests that need a process of their own; test1_35
+# links its hand-written assembly unit.
+foreach(test test1_12 test1_19 test1_40 test1_41)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+foreach(test test1_14 test1_29)
+  mutatee(${test} UNITS src/vantrel/${test}.c
+    BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+endforeach()
+mutatee(test1_35 UNITS src/vantrel/test1_35.c HELPERS src/vantrel/call35_1_x86_linux.s
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the
