@@ -108,3 +108,30 @@ foreach(n RANGE 1 8)
     HELPERS ${MEMORY_HELPERS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
+
+# Fortran mutatees: a C entry unit and a Fortran unit meeting in one COMMON
+# block; f_pic exports the block (and the C variables the entry copies into
+# it), which its entry reaches through the global offset table.
+set(FORTRAN_TESTS test1_1F test1_2F test1_3F test1_4F test1_5F test1_6F test1_7F
+    test1_8F test1_9F test1_10F test1_11F test1_12F test1_13F test1_14F test1_16F
+    test1_17F test1_18F test1_19F test1_20F test1_25F test1_29F test1_31F test1_32F
+    test1_34F test1_36F)
+foreach(test ${FORTRAN_TESTS})
+  string(TOLOWER ${test}_globals_ block)
+  if(test STREQUAL "test1_12F")
+    set(block globals_)
+  endif()
+  set(exports ${block})
+  if(test STREQUAL "test1_29F")
+    list(APPEND exports test1_29_globalVariable1)
+  elseif(test STREQUAL "test1_36F")
+    foreach(i RANGE 1 10)
+      list(APPEND exports test1_36_globalVariable${i})
+    endforeach()
+  endif()
+  mutatee(${test}
+    UNITS src/vantrel/${test}_mutatee.c
+    FORTRAN src/vantrel/${test}_fortran.F
+    EXPORTS ${exports}
+    BUILDS f_pic f_abs)
+endforeach()

@@ -45,7 +45,7 @@ def _jump_target(operands):
     return int(operands.split()[0], 16)
 
 
-def _flow(rows):
+def flow_graph(rows):
     """The flow graph of a function's instructions and its natural loops:
     (address of each block's last instruction by block, predecessors by
     block as (block, how), loop bodies by header).  A back edge goes to a
@@ -114,7 +114,7 @@ def _flow(rows):
 def natural_loops(rows):
     """The natural loops of a function's instructions (disassembly rows):
     {header block's address: set of the addresses of its body's blocks}."""
-    return _flow(rows)[2]
+    return flow_graph(rows)[2]
 
 
 def loop_nesting(loops):
@@ -131,7 +131,7 @@ def loop_entries(rows):
     "next" (a plain instruction flowing on).  Loops are the natural loops of
     the flow graph; a loop is entered by an edge into its header from
     outside its body."""
-    last_of, preds, bodies = _flow(rows)
+    last_of, preds, bodies = flow_graph(rows)
     entries = {}
     for h, body in bodies.items():
         for p, how in preds[h]:
@@ -290,20 +290,23 @@ def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_
     m.at_entry("test1_10_func1", snippets)
 
 
-def instrument_test1_11(m, points=None):
+def instrument_test1_11(m, points=None, callee="'test1_11.c'::func2", call=None):
     """test1_11_call1 at test1_11_func1's entry, call2 before its call of
     func2, call3 after that call, call4 at its exit.  points: {call: one of
-    "entry", "before", "after", "exit"} to put a call elsewhere."""
+    "entry", "before", "after", "exit"} to put a call elsewhere.  callee:
+    the function called in the middle; call(m, name) makes an inserted
+    call (default: a plain inferior call)."""
+    call = call or (lambda m, name: m.call(name))
     where = {"test1_11_call1": "entry", "test1_11_call2": "before",
              "test1_11_call3": "after", "test1_11_call4": "exit"}
     where.update(points or {})
-    sites = m.call_sites("test1_11_func1", "'test1_11.c'::func2")
+    sites = m.call_sites("test1_11_func1", callee)
     places = {"entry": lambda cb: m.at_entry("test1_11_func1", cb),
               "before": lambda cb: [m.at_address(a, cb) for a, _ in sites],
               "after": lambda cb: [m.at_address(b, cb) for _, b in sites],
               "exit": lambda cb: m.at_exit("test1_11_func1", cb)}
     for func in sorted(where):
-        places[where[func]](lambda m, func=func: m.call(func))
+        places[where[func]](lambda m, func=func: call(m, func))
 
 
 def instrument_test1_20(m, stride=9, clobber=None, entry_writes=(), exit_writes=()):
