@@ -40,6 +40,7 @@ class Control(peer.GdbControl):
         self.libraries = []       # ("load" | "unload", base name), in order
         self._watching = False
         self._following = False
+        self._thread_watch = None
         self.inferior_pids = {}   # gdb inferior number -> pid, noted at hits
         self.child_exits = {}     # pid (or inferior number) -> (status, signal)
         # Attached while the process is still in the dynamic loader, gdb
@@ -89,6 +90,17 @@ class Control(peer.GdbControl):
             if callback is not None:
                 callback(ctl)
         return peer.GdbControl.breakpoint(self, where, kind, noting)
+
+    def watch_thread_ends(self):
+        """Note the LWP of every thread that ends from now on, until the
+        loop ends: the list it fills."""
+        ended = []
+
+        def note(ev):
+            ended.append(ev.inferior_thread.ptid[1])
+        self.gdb.events.thread_exited.connect(note)
+        self._thread_watch = note
+        return ended
 
     def catch_exec(self):
         """Note every exec of a process under gdb: the list of
@@ -247,6 +259,9 @@ class Control(peer.GdbControl):
         if self._following:
             self.gdb.events.exited.disconnect(self._on_exit)
             self._following = False
+        if self._thread_watch is not None:
+            self.gdb.events.thread_exited.disconnect(self._thread_watch)
+            self._thread_watch = None
 
 
 def run(m, test, script, mt, **kw):
