@@ -40,9 +40,9 @@ static int threadFunc(int myid, void *data)
     (void)myid;
     (void)data;
     testLock(&fork_lock);
-    /* The child replaces itself or exits: flush what is buffered first. */
-    fflush(stdout);
-    fflush(stderr);
+    /* The child replaces itself or exits: flush what is buffered first.
+       Every output stream, the "-log" file's too. */
+    fflush(NULL);
     pid = fork();
     if (pid != 0)
         testUnlock(&fork_lock);

@@ -55,9 +55,9 @@ static int threadFunc(int myid, void *data)
     testLock(&fork_lock);
     if ((unsigned int)myid > max_forker)
         max_forker = (unsigned int)myid;
-    /* The child ends by exit: nothing buffered may be written twice. */
-    fflush(stdout);
-    fflush(stderr);
+    /* The child ends by exit: nothing buffered may be written twice.
+       Every output stream, the "-log" file's too. */
+    fflush(NULL);
     pid = fork();
     if (pid != 0)
         testUnlock(&fork_lock);

@@ -79,6 +79,14 @@ def main(prog):
         o = run_case(c, prog, "kr_fork", with_pid(exchanges.play_fork), mt, expect_fork,
                      args=["-verbose"])
         c.equal(o.stdout.count("Mutatee "), 1, "kr_fork -mt %d: the banner once" % mt)
+        # The same for the banner in the buffer of the "-log" file.
+        cwd = mutatee.scratch_dir()
+        run_case(c, prog, "kr_fork", exchanges.play_fork, mt, cwd=cwd,
+                 args=["-verbose", "-log", "mutatee.log"], expect="logged")
+        with open(os.path.join(cwd, "mutatee.log")) as f:
+            log = f.read()
+        c.equal((log.count("Mutatee "), log.count("All tests passed.")), (1, 1),
+                "kr_fork -mt %d, -log: the banner and the pass line once each" % mt)
 
         cwd = exchanges.lay_out(mutatee.scratch_dir(), prog)
         name = "kr_fork_exec" + exchanges.build_of(prog)

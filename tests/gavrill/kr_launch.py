@@ -1,7 +1,7 @@
 """kr_launch under gdb: before the mutator's address is written gdb sees
 the initial thread and every worker started (held in ThreadTrampoline at
-the gate, or not yet there); once the handshake opens the gate gdb sees every worker
-end, and the process exits with status 0 after its pass."""
+the gate, or not yet there); once the handshake opens the gate gdb sees
+every worker end, and the process exits with status 0 after its pass."""
 import exchanges
 import mutatee
 import process_control
