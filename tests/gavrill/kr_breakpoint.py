@@ -70,10 +70,12 @@ SHORTFALLS = [
 
 
 def bad_worker_id(s, ctl):
-    """Worker 1 enters threadFunc with the id 999 (the workers enter it as
-    soon as the handshake is done): its assertion fails."""
+    """The one worker enters threadFunc with the id 999 (it enters as soon
+    as the handshake is done): its assertion fails.  One worker, so that no
+    other thread's breakpoint stop is still pending when the process dies
+    (gdb 16 then loses track of that thread)."""
     def spoil(m):
-        if m.arg(0) == 1:
+        if m.arg(0) == 0:
             m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
     # After the ready byte every worker exists and waits at the gate.
     if s.wait_ready() != b"X":
@@ -83,8 +85,11 @@ def bad_worker_id(s, ctl):
     s.accept()
     s.recv_pid()
     s.send("handshake", peer.CODE_HANDSHAKE)
-    s.recv_addrs(4)
-    s.send_sync()
+    try:                    # the worker may have ended the process already
+        s.recv_addrs(4)
+        s.send_sync()
+    except (peer.PeerError, OSError):
+        pass
 
 
 def assertion_line(m):
@@ -102,7 +107,7 @@ def assertion_line(m):
 
 def session(m):
     c = mutatee.Checks()
-    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=3)
+    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=1)
     c.equal(o.error, None, "bad worker id: peer failure")
     c.equal((o.status, o.sig), (None, 6), "bad worker id: ended by SIGABRT")
     c.contains(o.stderr, assertion_line(m), "bad worker id: the assertion line")
