@@ -3,9 +3,11 @@ lists its threads; every threadinfo record must name one of them by its
 LWP, carry that thread's POSIX thread identifier and the address of that
 thread's own instance of thread_test_tls as gdb resolves it, and a stack
 address inside that thread's stack.  Exactly the initial thread's record
-has no start routine."""
+has no start routine.  A worker's failed send fails the finish; the initial
+thread's fails the test after the peer's answer."""
 import exchanges
 import mutatee
+import peer
 import process_control
 import standin
 
@@ -21,6 +23,36 @@ def play(s, ctl):
             return seen
         return ctl.act(views)
     return exchanges.play_thread(s, s.mt + 1, before_sync=look)
+
+
+def failing_send(initial):
+    """The first threadinfo send of the initial thread (or of a worker)
+    fails: the peer gets one record less, then answers."""
+    def play_failing(s, ctl):
+        def fail_once(g, done=[]):
+            # send_message(msg, msg_size): only the 56-byte threadinfo.
+            if not done and g.arg(1) == 56 and (g.lwp() == s.pid) == initial:
+                done.append(g.lwp())
+                g.m.cmd("return -1")
+        if s.wait_ready() != b"X":
+            raise peer.PeerError("no ready byte")
+        ctl.act(lambda g: g.breakpoint("*%#x" % g.m.addr("send_message"), callback=fail_once))
+        s.write_address()
+        s.accept()
+        s.recv_pid()
+        s.send("handshake", peer.CODE_HANDSHAKE)
+        for _ in range(s.mt):
+            s.recv("threadinfo")
+        s.send_sync()
+    return play_failing
+
+
+# Whose send fails, the failure lines.
+FAILED_SENDS = [
+    (False, ["Failed to send threadinfo message\n", "Thread returned unexpected return code -1\n",
+             "Finalization failed\n"]),
+    (True, ["Failed to send threadinfo message\n"]),
+]
 
 
 def session(m):
@@ -44,6 +76,12 @@ def session(m):
             # thread waits now and within its stack.
             c.check(v["sp"] < r["a_stack_addr"] < v["sp"] + (8 << 20),
                     what + ": stack address of %d" % lwp, (hex(v["sp"]), hex(r["a_stack_addr"])))
+
+    for initial, lines in FAILED_SENDS:
+        what = "failed send of the %s" % ("initial thread" if initial else "worker")
+        o = process_control.run(m, "kr_thread", failing_send(initial), 3)
+        c.equal(o.error, None, what + ": peer failure")
+        peer.expect_fail(c, o, "kr_thread", lines, what)
     c.done()
 
 
