@@ -1,7 +1,7 @@
 """kr_fork_exec under gdb, which keeps every forked child: started by its
 own name in a folder that holds the exec target of its build, every
-thread's child executes kr_exec_targ of that build (gdb sees each exec) and
-exits with status 4; the mutatee's one sync record comes after the join
+thread's child hits a breakpoint at execv and executes kr_exec_targ of that
+build (gdb sees each exec) and exits with status 4; the mutatee's one sync record comes after the join
 and it passes."""
 import ctypes
 
@@ -19,9 +19,10 @@ def play(s, ctl):
     def set_up(g):
         g.follow_forks()
         state["execs"] = g.catch_exec()
+        state["bp"] = g.breakpoint("execv")
     ctl.act(set_up)
     data = exchanges.play_fork_exec(s)
-    data.update(execs=state["execs"], exits=ctl.child_exits)
+    data.update(execs=state["execs"], exits=ctl.child_exits, bp=state["bp"])
     return data
 
 
@@ -49,6 +50,9 @@ def session(m):
                 what + ": every thread's child executes the target of its build")
         # gdb keeps each image in an inferior of its own: the forked
         # child's ends without a status when it executes the target.
+        c.equal(sorted(o.hits.get(o.data["bp"], {}).items()),
+                sorted((pid, 1) for pid, _ in execs),
+                what + ": each child hit the breakpoint at execv once")
         exits = o.data["exits"]
         c.equal([exits.get(pid) for pid, _ in execs], [(4, None)] * (mt + 1),
                 what + ": each ends with status 4")
