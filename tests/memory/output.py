@@ -4,8 +4,9 @@
 C library while descriptor 1 is the log, are flushed into the log before
 it is pointed back, so none of them reaches standard output.  A callback
 given no instruction name prints "(null)" in its place.  With "-log -"
-the banners are on standard output, before the final status line, and
-the verdict on standard error."""
+the banners are on standard output, after what was printed there before
+the test and before the final status line, and the verdict on standard
+error."""
 import memory_access as ma
 import standin
 from mutatee import Checks
@@ -40,6 +41,15 @@ def session(m):
     c.equal(r.stdout.split("\n")[:-1], ma.BANNERS + ["All tests passed."],
             "standard streams: banners on stdout")
     c.equal(r.stderr.split("\n")[:-1], [ma.passed(TEST)], "standard streams: verdict on stderr")
+
+    # What the C library holds for standard output when the test starts
+    # (here the runtime's "-verbose" start line) is out before the banners.
+    m.start("-verbose", "-log", "-", "-run", TEST)
+    r = m.finish()
+    lines = r.stdout.split("\n")
+    c.check(lines[0].startswith("Mutatee "), "verbose standard streams: the start line first",
+            r.stdout[:500])
+    c.equal(lines[1:4], ma.BANNERS, "verbose standard streams: the banners after it")
     c.done()
 
 
