@@ -3,11 +3,12 @@
 A scenario script ends with `standin.scenario(session)`.  Run by plain
 python3 as `python3 script.py <program> [args...]`, it re-runs itself inside
 `gdb -batch` under a watchdog (`timeout`, default 60 s: the mutatee and gdb
-are killed and the test fails); inside gdb it calls `session(m)` with a
-`Standin` for the program.  Exit status: 0 pass, 1 fail, 77 skip (what
-`Checks.done()` / `skip()` of mutatee.py exit with; a session that returns
-normally passes).  On failure the tails of the mutatee's log, stdout,
-stderr and of gdb's transcript are printed.
+are killed and the test fails), with the gdb the build found (in
+STANDIN_GDB) once it has shown it can call and write registers here; inside
+gdb it calls `session(m)` with a `Standin` for the program.  Exit status:
+0 pass, 1 fail, 77 skip (what `Checks.done()` / `skip()` of mutatee.py exit
+with; a session that returns normally passes).  On failure the tails of the
+mutatee's log, stdout, stderr and of gdb's transcript are printed.
 
     m.program, m.argv              program path and the script's further args
     m.start(*args, argv0=, cwd=, env=, log=, resumelog=)
@@ -122,6 +123,10 @@ def _pyvalue(v):
 def _literal(value):
     return str(value) if isinstance(value, (int, float)) else value
 
+
+# i386 system calls that create threads, the flag that makes them do so,
+# and what eax holds while such a call has not returned (-ENOSYS).
+_SYS_CLONE, _SYS_CLONE3, _CLONE_THREAD, _ENOSYS = 120, 435, 0x10000, 0xffffffda
 
 _LINE = re.compile(r"^\s*(?:=>)?\s*(0x[0-9a-f]+)(?:\s*<[^>]*>)?:\s*(\S+)\s*(.*)$")
 _TARGET = re.compile(r"^(0x[0-9a-f]+)(?:\s*<([^>]*)>)?")
@@ -454,6 +459,7 @@ class Standin:
         one; func may be a whole expression when no args are given); its
         result as a Python value.  The other threads are held and the
         session's breakpoints are off while the call runs."""
+        self._settle_clones()
         held = [b for b in gdb.breakpoints() if b.enabled]
         for b in held:
             b.enabled = False
@@ -547,7 +553,50 @@ class Standin:
 
     # -- threads and stepping --------------------------------------------
     def threads(self):
+        self._settle_clones()
         return sorted(gdb.selected_inferior().threads(), key=lambda t: t.num)
+
+    def _inside_clone(self):
+        """True when the selected thread is stopped inside a thread-creating
+        clone or clone3 whose system call has not returned (syscall number
+        in orig_eax, -ENOSYS still in eax, CLONE_THREAD in the flags: ebx
+        for clone, the first 8 bytes at ebx for clone3)."""
+        try:
+            nr = int(gdb.parse_and_eval("$orig_eax"))
+            ret = self.reg("eax")
+            if nr not in (_SYS_CLONE, _SYS_CLONE3) or ret != _ENOSYS:
+                return False
+            ebx = self.reg("ebx")
+            flags = ebx if nr == _SYS_CLONE else int.from_bytes(self.mem(ebx, 8), "little")
+        except gdb.error:
+            return False
+        return bool(flags & _CLONE_THREAD)
+
+    def _settle_clones(self):
+        """Step each thread that is stopped inside a thread-creating clone
+        once, alone, so the new thread is reported and the system call
+        returns before anything else runs.  Left there, the clone event is
+        pending: an inferior call handles it and restores it with the
+        thread's registers, the next resume handles it again and gdb ends
+        on an internal error (and glibc, seeing -ENOSYS come back from
+        clone3, may create the thread a second time)."""
+        inf = gdb.selected_inferior()
+        if not inf.pid:
+            return
+        selected = gdb.selected_thread()
+        event, bp = self._event, self.bp
+        try:
+            for t in sorted(inf.threads(), key=lambda t: t.num):
+                if not (t.is_valid() and t.is_stopped()):
+                    continue
+                t.switch()
+                if self._inside_clone():
+                    with self._alone(None):
+                        self.cmd("stepi")
+        finally:
+            self._event, self.bp = event, bp
+            if selected is not None and selected.is_valid():
+                selected.switch()
 
     def threads_selected(self):
         """Number of the selected thread."""
@@ -645,7 +694,47 @@ def _descendants(root):
     return found
 
 
+def _debugger():
+    """The debugger the scenarios run on (set by the build), after checking
+    once that it can do what every session needs on this machine: an
+    inferior call and a write of the x87 state, in a 32-bit program.  Where
+    it cannot (gdb 13 on a processor with AMX), the session fails here with
+    one line instead of at every call."""
+    path = os.environ.get("STANDIN_GDB")
+    if not path:
+        sys.exit("FAILED: stand-in: STANDIN_GDB names no debugger; run the scenarios "
+                 "through ctest (bash scripts/test)")
+    probe = os.environ.get("STANDIN_PROBE")
+    if not probe:
+        return path
+    checks = [("make an inferior call", "print probe_add(2, 3)", "= 5"),
+              ("write the x87 register $st0", "set var $st0 = 2.25", None),
+              ("read back the x87 register $st0", "print $st0", "= 2.25")]
+    argv = [path, "-nx", "-batch", "-q", "-iex", "set debuginfod enabled off",
+            "-ex", "break main", "-ex", "run"]
+    for i, (_, command, _) in enumerate(checks):
+        argv += ["-ex", "echo <%d>\\n" % i, "-ex", command]
+    argv += ["-ex", "echo <end>\\n", "-ex", "kill", probe]
+    try:
+        out = subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True, timeout=30).stdout
+    except (OSError, subprocess.SubprocessError) as e:
+        sys.exit("FAILED: stand-in: the debugger %s does not run: %s" % (path, e))
+    for i, (what, _, expect) in enumerate(checks):
+        m = re.search(r"<%d>\n(.*?)<(?:%d|end)>" % (i, i + 1), out, re.S)
+        said = m.group(1).strip() if m else ""
+        if m is None or (expect and expect not in said) or (not expect and said):
+            version = subprocess.run([path, "--version"], stdout=subprocess.PIPE,
+                                     text=True).stdout.split("\n")[0]
+            sys.exit("FAILED: stand-in: the debugger %s (%s) cannot %s in a 32-bit "
+                     "program on this processor: %s" % (
+                         path, version, what,
+                         " ".join(said.split()) or "no answer: " + " ".join(out.split())[-300:]))
+    return path
+
+
 def _outer(timeout):
+    gdb_path = _debugger()
     script = os.path.abspath(sys.argv[0])
     fd, verdict = tempfile.mkstemp(prefix="standin-verdict-", dir=os.getcwd())
     os.close(fd)
@@ -653,7 +742,7 @@ def _outer(timeout):
                STANDIN_PYTHON=sys.executable, STANDIN_ENV=json.dumps(dict(os.environ)))
     setup = ("python import sys, os, json; sys.path.insert(0, %r); "
              "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
-    proc = subprocess.Popen(["gdb", "-nx", "-batch", "-q",
+    proc = subprocess.Popen([gdb_path, "-nx", "-batch", "-q",
                              "-iex", "set debuginfod enabled off",
                              "-ex", setup, "-x", script], env=env)
     try:
