@@ -77,17 +77,19 @@ void *thread_main1(void *arg)
     return NULL;
 }
 
-/* The loader's text for the lookup that just failed; a later successful
-   lookup clears it, so it is read at once. */
-static const char *loader_error(void)
+#define ERROR_TEXT 512
+
+/* Keeps the loader's text for the lookup that just failed: a later lookup
+   clears it and may reuse its buffer, so it is copied at once. */
+static void keep_loader_error(char *kept)
 {
     const char *text = dlerror();
-    return text ? text : "unknown error";
+    snprintf(kept, ERROR_TEXT, "%s", text ? text : "unknown error");
 }
 
 int func1_1(void)
 {
-    const char *init_err = NULL, *lock_err = NULL, *unlock_err = NULL;
+    char init_err[ERROR_TEXT], lock_err[ERROR_TEXT], unlock_err[ERROR_TEXT], open_err[ERROR_TEXT];
     vantid_t (*VANTREL_pthread_self)(void);
     const char *path;
     void *RTlib;
@@ -102,8 +104,8 @@ int func1_1(void)
 
     RTlib = dlopen("libvantrelAPI_RT.so", RTLD_NOW);
     if (RTlib == NULL) {
-        logerror("%s[%d]:  could not open vantrel RT lib: %s\n", UNIT_SRC, __LINE__,
-                 loader_error());
+        keep_loader_error(open_err);
+        logerror("%s[%d]:  could not open vantrel RT lib: %s\n", UNIT_SRC, __LINE__, open_err);
         path = getenv("LD_LIBRARY_PATH");
         logerror("%s[%d]:  with LD_LIBRARY_PATH of: %s\n", UNIT_SRC, __LINE__,
                  path ? path : "<NULL>");
@@ -112,13 +114,13 @@ int func1_1(void)
 
     VANTRELinit_thelock = (void (*)(vantrel_lock_t *))dlsym(RTlib, "vantrel_init_lock");
     if (VANTRELinit_thelock == NULL)
-        init_err = loader_error();
+        keep_loader_error(init_err);
     VANTRELlock_thelock = (int (*)(vantrel_lock_t *))dlsym(RTlib, "vantrel_lock");
     if (VANTRELlock_thelock == NULL)
-        lock_err = loader_error();
+        keep_loader_error(lock_err);
     VANTRELunlock_thelock = (void (*)(vantrel_lock_t *))dlsym(RTlib, "vantrel_unlock");
     if (VANTRELunlock_thelock == NULL)
-        unlock_err = loader_error();
+        keep_loader_error(unlock_err);
     VANTREL_pthread_self = (vantid_t (*)(void))dlsym(RTlib, "VANTREL_pthread_self");
     (void)VANTREL_pthread_self;
 
