@@ -15,7 +15,7 @@ LOCK_STEP = re.compile("^" + HELPER + r"(creating|destroying|locking|unlocking) 
 
 
 def to_spin(m, flag):
-    """Run until the test's first read of flag: the Stop and the frame.
+    """Run until the test's first read of flag: the Stop and the frame."""
     wp = m.rwatch(flag)
     stop = m.cont()
     wp.delete()
