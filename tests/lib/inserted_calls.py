@@ -17,7 +17,7 @@ def _set_innermost(m, reg, value):
     m.set_reg(reg, value)
 
 
-def insert_call(m, func, callee, when=None):
+def insert_call(m, func, callee, when=None, stop=False):
     """At each arrival of a thread at func's entry (for which `when(m)`
     holds, if given) the thread itself calls callee (void, no arguments)
     before func's body runs.  The stand-in does func's frame set-up for it
@@ -25,7 +25,8 @@ def insert_call(m, func, callee, when=None):
     as the return address and resumes the thread in callee: back from the
     call the thread goes on in func as if it had set up its frame itself,
     and a walk from inside callee finds func, with its frame, as the
-    caller.  The breakpoint."""
+    caller.  With stop, `cont` returns once a call is inserted (before the
+    thread makes it).  The breakpoint."""
     entry = m.addr(func)
     target = m.addr(callee)
     if m.mem(entry, len(PROLOGUE)) != PROLOGUE:
@@ -39,6 +40,6 @@ def insert_call(m, func, callee, when=None):
                + m.reg("ebp").to_bytes(4, "little"))
         for reg, value in (("ebp", esp + 4), ("esp", esp), ("eip", target)):
             _set_innermost(m, reg, value)
-        return False
+        return stop
 
     return m.at_address(entry, arrive)
