@@ -57,7 +57,7 @@ def session(m):
     c = Checks()
     for what, points, last, writes, status, lines in CASES:
         m.cmd("delete")
-        attach_when_ready(m, TEST)
+        attach_when_ready(m, TEST, relay=bool(last))
         for func, when in points:
             insert_call(m, func, LEVEL1, when)
         if last:
@@ -66,13 +66,14 @@ def session(m):
             m.write(lvalue, value)
         m.write("isAttached", 1)
         if last:
-            # The inserted call ends the process: let it go without gdb, which
-            # fails when threads it is stopping vanish under it.
+            # The inserted call ends the process: gdb leaves before, since
+            # it fails when threads it is stopping vanish under it.
             c.equal(m.cont().kind, "breakpoint", what + ": the last call inserted")
             m.cmd("delete")
             m.cmd("detach")
         r = m.finish()
-        c.equal(r.status, status, what + ": status")
+        c.check(r.status == status, what + ": status",
+                "got %r, want %r; log: %r" % (r.status, status, r.log))
         c.equal(r.resume, [TEST] + (["1" if status == 0 else "0"] if status != 1 else []),
                 what + ": resume log")
         got = failure_lines(r.log)
