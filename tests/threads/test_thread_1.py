@@ -2,8 +2,11 @@
 library's lock one at a time.  With the library on the search path the test
 passes, and at every check exactly one thread is registered as the holder;
 a second registered holder (written by the stand-in at the first check)
-fails it.  Without the library, or with one that lacks a lock function, the
-test fails with the loader's text for what is missing."""
+fails it.  When the threads are still inside the library's lock after the
+five-second wait (the stand-in drops the main thread's release), the test
+keeps the library open and passes.  Without the library, or with one that
+lacks a lock function, the test fails with the loader's text for what is
+missing."""
 import os
 import re
 
@@ -70,6 +73,8 @@ def holders(m, c, second_holder):
         return False
 
     m.at_entry("is_only_one", check)
+    closes = []
+    m.at_entry("dlclose", lambda m: closes.append(m.arg(0)) and False)
     r = m.finish()
     c.equal(len(seen), 10, what + ": one check per thread")
     if second_holder:
@@ -81,6 +86,22 @@ def holders(m, c, second_holder):
         c.equal(r.status, 0, what + ": status")
         c.equal(r.resume, [TEST, "1"], what + ": resume log")
     c.check("FIXME" not in (r.log or ""), what + ": every thread found in test1threads", r.log)
+    c.equal(len(closes), 1, what + ": the library closed once")
+
+
+def never_released(m, c):
+    """The main thread's release of the library lock does nothing: every
+    thread stays in vantrel_lock, in the library, past the wait."""
+    what = "threads still in the library"
+    m.cmd("delete")
+    m.start("-run", TEST, log=True)
+    closes = []
+    m.at_call_site("func1_1", "createThreads", lambda m: m.skip("vantrel_unlock") and False)
+    m.at_entry("dlclose", lambda m: closes.append(m.arg(0)) and False)
+    r = m.finish()
+    c.equal(closes, [], what + ": the library stays open")
+    c.equal((r.status, r.sig), (0, None), what + ": status: passed, no crash")
+    c.equal(r.resume, [TEST, "1"], what + ": resume log")
 
 
 def session(m):
@@ -88,6 +109,7 @@ def session(m):
     without_debugger(m, c)
     holders(m, c, False)
     holders(m, c, True)
+    never_released(m, c)
     c.done()
 
 
