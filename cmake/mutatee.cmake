@@ -83,13 +83,15 @@ endfunction()
 #         [EXPORTS <symbols...>]       # dynamic symbols the f_pic builds must export
 #         [RUNTIME <prefix>]           # runtime flavour (default: the plain one)
 #         [TEST <test>]                # a solo unit's test, if not the deliverable's name
+#         [LINK_ORDER <tests...>]      # group: link the table first, then the wrapped
+#                                      # units in this order, the runtime last
 #         BUILDS <builds...>)
 #
 # A solo deliverable's one unit holds the test named after the deliverable;
-# a group unit holds the test named after its file.
+# a group unit holds the test named after its file (less a "_mutatee" ending).
 function(mutatee name)
   cmake_parse_arguments(M "GROUP;THREADS" "RUNTIME;TEST"
-    "UNITS;NOROW;HELPERS;FORTRAN;LIBS;EXPORTS;BUILDS" ${ARGN})
+    "UNITS;NOROW;HELPERS;FORTRAN;LIBS;EXPORTS;LINK_ORDER;BUILDS" ${ARGN})
   if(NOT M_RUNTIME)
     set(M_RUNTIME rt_)
   endif()
@@ -102,6 +104,7 @@ function(mutatee name)
     get_filename_component(path ${unit} ABSOLUTE)
     if(M_GROUP)
       get_filename_component(test ${unit} NAME_WE)
+      string(REGEX REPLACE "_mutatee$" "" test ${test})
       if(unit IN_LIST M_UNITS)
         list(APPEND rows ${test})
       endif()
@@ -117,10 +120,19 @@ function(mutatee name)
     list(APPEND wrapped ${copy})
   endforeach()
 
+  # Scenarios registered without BUILDS run in every build listed here.
+  set_property(GLOBAL PROPERTY MUTATEE_BUILDS_${name} ${M_BUILDS})
+
   set(table "")
   if(M_GROUP)
     set(table ${MUTATEE_GEN_DIR}/${name}_group.c)
     mutatee_group_table(${name}_group ${table} ${rows})
+  endif()
+  set(linked "")
+  if(M_LINK_ORDER)
+    foreach(test ${M_LINK_ORDER})
+      list(APPEND linked ${MUTATEE_GEN_DIR}/${name}/${test}/solo_mutatee_boilerplate.c)
+    endforeach()
   endif()
 
   foreach(build ${M_BUILDS})
@@ -143,7 +155,15 @@ function(mutatee name)
       set(fortran ${M_FORTRAN})
     endif()
 
-    add_executable(${target} ${wrapped} ${M_HELPERS} ${fortran} ${table} ${runtime})
+    if(M_LINK_ORDER)
+      # Objects named as link items follow the program's own objects.
+      list(REVERSE runtime)
+      add_executable(${target} ${table} ${linked} ${M_HELPERS})
+      target_link_libraries(${target} PRIVATE ${runtime})
+      add_dependencies(${target} ${M_RUNTIME}driver_${rtlang} ${M_RUNTIME}util_${rtlang}_${rtmodel})
+    else()
+      add_executable(${target} ${wrapped} ${M_HELPERS} ${fortran} ${table} ${runtime})
+    endif()
     mutatee_unit_flags(${target} ${rtlang} ${MB_MODEL})
     if(M_GROUP)
       target_compile_definitions(${target} PRIVATE MUTATEE_GROUPED=1)

@@ -1,13 +1,29 @@
 # The deliverables: each names its test units, its builds and what it links.
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
-# The basic group mutatee; its rows stand in the group's fixed order.
+# The basic group mutatee; its rows stand in the group's fixed order, each
+# test's unit src/vantrel/<test>.c.
+set(VANTREL_ROWS
+  test1_7 snip_ref_shlib_var test1_5 test1_4 test1_3 test1_2 test1_1 test1_6 test1_9 test1_8
+  snip_change_shlib_var test1_13 test1_32 test1_28 test1_26 test1_27 test1_24 test1_25
+  test1_22 test1_23 test1_20 test1_21 test1_39 test_write_param test1_38 test1_10 test1_31
+  test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test1_11 test1_17 test1_16)
+list(TRANSFORM VANTREL_ROWS PREPEND src/vantrel/ OUTPUT_VARIABLE VANTREL_UNITS)
+list(TRANSFORM VANTREL_UNITS APPEND .c)
 mutatee(vantrel_group_test GROUP
-  UNITS src/vantrel/test1_7.c src/vantrel/test1_5.c src/vantrel/test1_4.c src/vantrel/test1_3.c
-        src/vantrel/test1_2.c src/vantrel/test1_1.c src/vantrel/test1_6.c src/vantrel/test1_9.c
-        src/vantrel/test1_8.c src/vantrel/test1_13.c src/vantrel/test1_32.c src/vantrel/test1_25.c
-        src/vantrel/test1_20.c src/vantrel/test1_10.c src/vantrel/test1_31.c src/vantrel/test1_37.c
-        src/vantrel/test1_36.c src/vantrel/test1_11.c src/vantrel/test1_17.c src/vantrel/test1_16.c
+  UNITS ${VANTREL_UNITS}
+  BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Basic instrumentation tests that need a process of their own; test1_35
+# links its hand-written assembly unit.
+foreach(test test1_12 test1_19 test1_40 test1_41)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+foreach(test test1_14 test1_29)
+  mutatee(${test} UNITS src/vantrel/${test}.c
+    BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+endforeach()
+mutatee(test1_35 UNITS src/vantrel/test1_35.c HELPERS src/vantrel/call35_1_x86_linux.s
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the
@@ -20,6 +36,84 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
+# Callback and snippet-removal mutatees: the mutator follows or changes them
+# while they run.
+foreach(test test_snip_remove test_callback_1 test_callback_2 init_fini_callback)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# Symbol-table group: the mutator reads the program file itself.  Rows stand
+# in the group's fixed order, the units are linked in their own; libtestA.so
+# is a needed library found through the search path only (no run path).
+set(LEXIGON_TESTS test_type_info test_anno_basic_types test_module test_lookup_func
+  test_lookup_var test_line_info test_relocations test_add_symbols test_lexigon_ser_funcs
+  test_ser_anno)
+set(LEXIGON_UNITS "")
+foreach(test ${LEXIGON_TESTS})
+  list(APPEND LEXIGON_UNITS src/lexigon/${test}_mutatee.c)
+endforeach()
+set(LEXIGON_BUILDS c_pic c_abs cxx_pic cxx_abs)
+mutatee(lexigon_group_test GROUP
+  UNITS ${LEXIGON_UNITS}
+  LINK_ORDER test_lookup_func test_lookup_var test_line_info test_module test_relocations
+             test_lexigon_ser_funcs test_ser_anno test_type_info test_anno_basic_types
+             test_add_symbols
+  LIBS testA
+  BUILDS ${LEXIGON_BUILDS})
+foreach(build ${LEXIGON_BUILDS})
+  set_target_properties(lexigon_group_test_${build} PROPERTIES SKIP_BUILD_RPATH TRUE)
+endforeach()
+
+# The exception mutatee: C++ only.
+mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_pic cxx_abs)
+
+# The C++ group mutatee: the class family's unit and one unit per test, its
+# rows in the group's fixed order.  g++ refers to the pure-virtual handler of
+# the abstract bases' virtual tables only weakly, so a static link would leave
+# those slots 0: the link asks for the handler by name.
+mutatee(vantrel_cxx_group_test GROUP
+  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
+        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
+        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  HELPERS src/vantrel/cpp_test.C
+  LIBS -Wl,--undefined=__cxa_pure_virtual
+  BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
+
+# Memory-access mutatees: each runs the assembly routine loadsnstores, whose
+# accesses the mutator instruments, and checks one kind of record.
+set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
+foreach(n RANGE 1 8)
+  mutatee(test_mem_${n}
+    UNITS src/vantrel/test_mem_${n}.c
+    HELPERS ${MEMORY_HELPERS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# Fortran mutatees: a C entry unit and a Fortran unit meeting in one COMMON
+# block; f_pic exports the block (and the C variables the entry copies into
+# it), which its entry reaches through the global offset table.
+set(FORTRAN_TESTS test1_1F test1_2F test1_3F test1_4F test1_5F test1_6F test1_7F
+    test1_8F test1_9F test1_10F test1_11F test1_12F test1_13F test1_14F test1_16F
+    test1_17F test1_18F test1_19F test1_20F test1_25F test1_29F test1_31F test1_32F
+    test1_34F test1_36F)
+foreach(test ${FORTRAN_TESTS})
+  string(TOLOWER ${test}_globals_ block)
+  if(test STREQUAL "test1_12F")
+    set(block globals_)
+  endif()
+  set(exports ${block})
+  if(test STREQUAL "test1_29F")
+    list(APPEND exports test1_29_globalVariable1)
+  elseif(test STREQUAL "test1_36F")
+    foreach(i RANGE 1 10)
+      list(APPEND exports test1_36_globalVariable${i})
+    endforeach()
+  endif()
+  mutatee(${test}
+    UNITS src/vantrel/${test}_mutatee.c
+    FORTRAN src/vantrel/${test}_fortran.F
+    EXPORTS ${exports}
+    BUILDS f_pic f_abs)
 # Lock and spin thread tests: each links the thread helper unit;
 # test_thread_1 loads the instrumentation run-time library's stand-in
 # (instrumentation_rt/) by name, and includes its export header.

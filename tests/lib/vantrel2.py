@@ -9,6 +9,7 @@ right instrumentation.  `INSTRUMENT` maps each row's name to its function and
 instrument every row.  `run_cases` runs a scenario's table of variants."""
 
 import re
+import sys
 
 from mutatee import Checks
 
@@ -44,13 +45,12 @@ def _jump_target(operands):
     return int(operands.split()[0], 16)
 
 
-def loop_entries(rows):
-    """The edges by which control enters the function's loops, as
-    {address of the edge's last instruction: [how, ...]} where how is
-    "jmp" (always), "taken" or "fallthrough" (of a conditional jump) or
-    "next" (a plain instruction flowing on).  Loops are the natural loops of
-    the flow graph: a back edge goes to a block that dominates its source;
-    a loop is entered by an edge into its header from outside its body."""
+def flow_graph(rows):
+    """The flow graph of a function's instructions and its natural loops:
+    (address of each block's last instruction by block, predecessors by
+    block as (block, how), loop bodies by header).  A back edge goes to a
+    block that dominates its source; its loop is what reaches the source
+    without passing the header."""
     addrs = [a for a, _, _ in rows]
     leaders = {addrs[0]}
     for i, (a, mnem, ops) in enumerate(rows):
@@ -108,6 +108,30 @@ def loop_entries(rows):
                     if x not in body:
                         body.add(x)
                         todo += [p for p, _ in preds[x]]
+    return last_of, preds, bodies
+
+
+def natural_loops(rows):
+    """The natural loops of a function's instructions (disassembly rows):
+    {header block's address: set of the addresses of its body's blocks}."""
+    return flow_graph(rows)[2]
+
+
+def loop_nesting(loops):
+    """For each of natural_loops' loops, how many other loops hold its
+    header, sorted: [0, 1, 1, 2] is one outer loop holding two, the first
+    of which holds the third."""
+    return sorted(sum(1 for g, body in loops.items() if g != h and h in body) for h in loops)
+
+
+def loop_entries(rows):
+    """The edges by which control enters the function's loops, as
+    {address of the edge's last instruction: [how, ...]} where how is
+    "jmp" (always), "taken" or "fallthrough" (of a conditional jump) or
+    "next" (a plain instruction flowing on).  Loops are the natural loops of
+    the flow graph; a loop is entered by an edge into its header from
+    outside its body."""
+    last_of, preds, bodies = flow_graph(rows)
     entries = {}
     for h, body in bodies.items():
         for p, how in preds[h]:
@@ -266,20 +290,23 @@ def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_
     m.at_entry("test1_10_func1", snippets)
 
 
-def instrument_test1_11(m, points=None):
+def instrument_test1_11(m, points=None, callee="'test1_11.c'::func2", call=None):
     """test1_11_call1 at test1_11_func1's entry, call2 before its call of
     func2, call3 after that call, call4 at its exit.  points: {call: one of
-    "entry", "before", "after", "exit"} to put a call elsewhere."""
+    "entry", "before", "after", "exit"} to put a call elsewhere.  callee:
+    the function called in the middle; call(m, name) makes an inserted
+    call (default: a plain inferior call)."""
+    call = call or (lambda m, name: m.call(name))
     where = {"test1_11_call1": "entry", "test1_11_call2": "before",
              "test1_11_call3": "after", "test1_11_call4": "exit"}
     where.update(points or {})
-    sites = m.call_sites("test1_11_func1", "'test1_11.c'::func2")
+    sites = m.call_sites("test1_11_func1", callee)
     places = {"entry": lambda cb: m.at_entry("test1_11_func1", cb),
               "before": lambda cb: [m.at_address(a, cb) for a, _ in sites],
               "after": lambda cb: [m.at_address(b, cb) for _, b in sites],
               "exit": lambda cb: m.at_exit("test1_11_func1", cb)}
     for func in sorted(where):
-        places[where[func]](lambda m, func=func: m.call(func))
+        places[where[func]](lambda m, func=func: call(m, func))
 
 
 def instrument_test1_20(m, stride=9, clobber=None, entry_writes=(), exit_writes=()):
@@ -368,7 +395,14 @@ PASS_LINES = {
 }
 
 
-def run_cases(m, test, cases, checks=None, passes_first=False, formats=None):
+def _row(test, rows):
+    """The instrument function and the pass line of a row, from the module
+    `rows` (default: this one) that holds INSTRUMENT and PASS_LINES."""
+    rows = rows or sys.modules[__name__]
+    return rows.INSTRUMENT[test], rows.PASS_LINES[test]
+
+
+def run_cases(m, test, cases, checks=None, passes_first=False, formats=None, rows=None):
     """One session per case (what, keywords of the row's instrument
     function, the log's lines): "-run test" under the stand-in with that
     instrumentation; the whole log must be those lines (a pass also ends in
@@ -378,29 +412,31 @@ def run_cases(m, test, cases, checks=None, passes_first=False, formats=None):
     records its pass before it logs the pass line.  formats: (keywords,
     texts): also check that a run with that instrumentation hands exactly
     those format texts to logerror, in order.  Without checks of the
-    caller's own, the script ends here with the verdict."""
+    caller's own, the script ends here with the verdict.  rows: the module
+    of the row's instrumentation (default: this one)."""
     c = checks or Checks()
+    instrument, pass_line = _row(test, rows)
     for what, keywords, lines in cases:
-        passed = PASS_LINES[test] in lines
+        passed = pass_line in lines
         m.cmd("delete")
         m.start("-run", test, log=True, resumelog=True)
-        INSTRUMENT[test](m, **keywords)
+        instrument(m, **keywords)
         r = m.finish()
         log = (r.log or "").split("\n")[:-1]
         c.equal(log, lines + (["All tests passed."] if passed else []), "%s: log" % what)
         c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
         c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
     if passes_first:
-        c.equal(pass_order(m, test), ["test_passes", "pass line"],
+        c.equal(pass_order(m, test, rows), ["test_passes", "pass line"],
                 "the pass is recorded before the pass line is logged")
     if formats:
         keywords, texts = formats
-        c.equal(log_calls(m, test, keywords), texts, "format texts handed to logerror")
+        c.equal(log_calls(m, test, keywords, rows), texts, "format texts handed to logerror")
     if checks is None:
         c.done()
 
 
-def log_calls(m, test, keywords=None):
+def log_calls(m, test, keywords=None, rows=None):
     """Run the row under its instrumentation (keywords as for run_cases)
     and return, in order, the format text handed to each logerror call and
     "test_passes" for each call of that."""
@@ -411,16 +447,17 @@ def log_calls(m, test, keywords=None):
         events.append(m.mem(address, 200).split(b"\0")[0].decode())
     m.cmd("delete")
     m.start("-run", test, log=True)
-    INSTRUMENT[test](m, **(keywords or {}))
+    _row(test, rows)[0](m, **(keywords or {}))
     m.at_entry("test_passes", lambda m: events.append("test_passes"))
     m.at_entry("logerror", logged)
     m.finish()
     return events
 
 
-def pass_order(m, test):
+def pass_order(m, test, rows=None):
     """Run the row with its right instrumentation and tell in which order
     it records its pass (test_passes) and logs its pass line: the list of
     "test_passes" and "pass line" events."""
-    return ["pass line" if e.startswith(PASS_LINES[test]) else e
-            for e in log_calls(m, test) if e == "test_passes" or e.startswith(PASS_LINES[test])]
+    line = _row(test, rows)[1]
+    return ["pass line" if e.startswith(line) else e
+            for e in log_calls(m, test, rows=rows) if e == "test_passes" or e.startswith(line)]

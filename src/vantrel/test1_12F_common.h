@@ -1,0 +1,2 @@
+      INTEGER globalVariable12_1, passedTest
+      COMMON /globals/globalVariable12_1, passedTest

@@ -1,0 +1,2 @@
+      INTEGER passedTest
+      COMMON /test1_2f_globals/passedTest

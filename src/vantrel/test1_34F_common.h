@@ -1,0 +1,2 @@
+      INTEGER passedTest
+      COMMON /test1_34f_globals/passedTest

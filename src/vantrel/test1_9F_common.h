@@ -1,0 +1,2 @@
+      INTEGER passedTest
+      COMMON /test1_9f_globals/passedTest

@@ -1,0 +1,123 @@
+"""init_fini_callback: the mutator calls entry_call when the program starts
+and exit_call when it ends; exit_call writes the verdict file
+"init_fini_log.<unique id>" in the working directory: "OK" after two of
+each, "NO" when an exit_call comes while the entries are not two, and then
+never "OK".  The program passes by itself; the file is the verdict."""
+import os
+
+import standin
+import symbols
+from mutatee import Checks, scratch_dir
+
+SYMBOLS = [
+    ("called_entry", "int", "B", None, 0),
+    ("called_exit", "int", "B", None, 0),
+    ("expected_entry", "int", "D", None, 2),
+    ("expected_exit", "int", "D", None, 2),
+    ("entry_call", "void (const char *)", "T", "PKc", None),
+    ("exit_call", "void (const char *)", "T", "PKc", None),
+    ("init_fini_callback_mutatee", "int (void)", "T", None, None),
+]
+
+FRAMES = [
+    ("entry_call", [("msg", "const char *")], []),
+    ("exit_call", [("msg", "const char *")], [("filename", "char [256]")]),
+]
+
+# (case, unique id or None, entry_calls, exit_calls, the file's bytes)
+CASES = [
+    ("two of each", 7, 2, 2, b"OK"),
+    ("two of each, no unique id", None, 2, 2, b"OK"),
+    ("one of each", 3, 1, 1, b"NO"),
+    ("one entry, two exits: the NO stands", 4, 1, 2, b"NO"),
+    ("three entries", 5, 3, 2, b"NO"),
+    ("no exit call", 6, 2, 0, None),
+]
+
+
+def run(m, uid, entries, exits, cwd=None, verbose=False):
+    """A run with the callbacks (their messages "init <k>", "fini <k>");
+    the handles it closed with dlclose, and its result.  The entry calls
+    are made at main's first instruction, or with verbose once the command
+    line has been read (so that they print)."""
+    args = ("-uniqueid", str(uid)) if uid is not None else ()
+    args += ("-verbose",) if verbose else ()
+    m.cmd("delete")
+    m.start(*(args + ("-run", "init_fini_callback")), cwd=cwd, log=True, resumelog=True)
+    def initialise(m):
+        for k in range(entries):
+            m.call('entry_call("init %d")' % k)
+    if verbose:
+        m.at_entry("init_fini_callback_mutatee", initialise)
+    else:
+        initialise(m)
+    closed = []
+    m.at_entry("dlclose", lambda m: closed.append(m.arg(0)))
+
+    def finalise(m):
+        for k in range(exits):
+            m.call('exit_call("fini %d")' % k)
+    m.at_entry("exit", finalise)
+    return closed, m.finish()
+
+
+def verdict(r, uid):
+    path = os.path.join(r.workdir, "init_fini_log.%d" % uid)
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def session(m):
+    c = Checks()
+    symbols.check(m, c, SYMBOLS)
+    symbols.check_frames(c, FRAMES)
+    for what, uid, entries, exits, want in CASES:
+        closed, r = run(m, uid, entries, exits)
+        c.equal(verdict(r, uid or 0), want, "%s: verdict file" % what)
+        c.equal(r.status, 0, "%s: the program passes by itself" % what)
+        c.equal(r.resume, ["init_fini_callback", "1"], "%s: resume log" % what)
+        c.check(len(closed) == 1 and closed[0] != 0, "%s: libtestA opened and closed" % what,
+                closed)
+
+    # A file an earlier run left under the same name is replaced, not
+    # rewritten: its "OK" does not stand for this run (the mode would keep
+    # an unprivileged process from writing it at all).  A second name of
+    # the old file shows which: it keeps "OK" only when the file was
+    # replaced.
+    cwd = scratch_dir("stale-")
+    stale = os.path.join(cwd, "init_fini_log.8")
+    with open(stale, "wb") as f:
+        f.write(b"OK")
+    os.chmod(stale, 0o400)
+    old = os.path.join(scratch_dir("old-"), "earlier")
+    os.link(stale, old)
+    _, r = run(m, 8, 1, 1, cwd=cwd)
+    c.equal(verdict(r, 8), b"NO", "stale file: this run's verdict")
+    with open(old, "rb") as f:
+        c.equal(f.read(), b"OK", "stale file: replaced by a new one, not rewritten")
+    c.equal(os.stat(stale).st_mode & 0o777, 0o400, "verdict file read-only for its owner")
+
+    # The debug lines, and a run where neither library name loads.
+    _, r = run(m, 9, 2, 2, verbose=True)
+    for line in ("entry_call 1/2 (init 0)", "entry_call 2/2 (init 1)",
+                 "exit_call 1/2 (fini 0)", "exit_call 2/2 (fini 1)"):
+        c.contains(r.stdout, line + "\n", "debug line " + line)
+    closed, r = run_without_library(m)
+    c.equal(closed, [], "no library: nothing closed")
+    c.equal(r.status, 0, "no library: still passes")
+    c.done()
+
+
+def run_without_library(m):
+    """A run whose library search path holds neither library name."""
+    m.cmd("delete")
+    m.start("-run", "init_fini_callback", env={"LD_LIBRARY_PATH": None}, log=True,
+            resumelog=True)
+    closed = []
+    m.at_entry("dlclose", lambda m: closed.append(m.arg(0)))
+    return closed, m.finish()
+
+
+standin.scenario(session)

@@ -1,0 +1,33 @@
+"""test1_18 (read/write a variable): the mutator writes 17 into
+test1_18_globalVariable1 before test1_18_func1 reads it.  On failure the
+entry writes a line with its source path and line 81 to standard error:
+that line number must be the line of the statement, per build."""
+import standin
+import vantrel_access as access
+from mutatee import Checks
+
+HEADER = "**Failed test #18 (read/write a variable in the mutatee)"
+
+CASES = [
+    ("variable written", {}, ["Passed test #18 (read/write a variable in the mutatee)"]),
+    ("variable not written", {"value": None},
+     [HEADER, "    test1_18_globalVariable1 still contains 42 (probably it was not written to)"]),
+    ("wrong value written", {"value": 18},
+     [HEADER, "    test1_18_globalVariable1 contained 18, not 17 as expected"]),
+]
+
+
+def session(m):
+    c = Checks()
+    access.run_cases(m, "test1_18", CASES, c)
+    m.cmd("delete")
+    m.start("-run", "test1_18", log=True)
+    r = m.finish()
+    lines = access.call_lines(m, "test1_18_mutatee", "fprintf")
+    c.equal(lines, [81], "the failure report's statement is on line 81")
+    c.check(r.stderr.endswith("/src/vantrel/test1_18.c[81]:  failing test1_18\n"),
+            "failure line on standard error", r.stderr)
+    c.done()
+
+
+standin.scenario(session)

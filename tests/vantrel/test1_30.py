@@ -1,0 +1,59 @@
+"""test1_30 (line information): the mutator runs test1_30_call1 and writes
+the addresses and the line that the line information gives for it; they
+must lie within the function and be its line.  The layout is the
+interface: test1_30_call1 stands whole on one line (79), right after the
+line of test1_30_globalVariable7, which holds its own line number.  A
+failure report prints its own source line, proved here against the line
+table of each build."""
+import os
+
+import standin
+import vantrel_access as access
+from mutatee import Checks
+
+HEADER = "**Failed** test #30 (line information) in %s[%d]"
+
+
+def session(m):
+    c = Checks()
+    m.cmd("file " + m.program)
+    start, end = access.function_range(m, "test1_30_call1")
+    line = access.source_line(start)
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__)))), "src", "vantrel", "test1_30.c")
+
+    # The layout, from the debug information and the source.
+    c.equal(line, 79, "test1_30_call1 is on line 79")
+    c.equal([access.source_line(a) for a, _, _ in m.instructions("test1_30_call1")],
+            [line] * len(m.instructions("test1_30_call1")), "all its code is on that line")
+    c.equal(m.read("test1_30_globalVariable7"), line - 1, "test1_30_globalVariable7")
+    with open(path) as f:
+        text = f.read().split("\n")[line - 1]
+    c.check(text.startswith("void test1_30_call1(void) {") and text.endswith("}"),
+            "the whole definition stands on the line", text)
+
+    # The lines of the reports: the checks of 3, 4, 5 (two lines), 6 (two).
+    reports = access.call_lines(m, "test1_30_mutatee", "logerror")
+    c.equal(len(reports), 7, "logerror calls of the entry")
+    at3, at4, at5, _, at6, _, _ = reports + [0] * (7 - len(reports))
+
+    def bump(n, by):
+        return lambda v: v.update({n: v[n] + by})
+    access.run_cases(m, "test1_30", [
+        ("line information right", {}, ["Passed test #30 (line information)"]),
+        ("variable 3 below the function", {"change": bump(3, -(end - start))},
+         [HEADER % (path, at3)]),
+        ("variable 4 above variable 9", {"change": bump(4, end - start)}, [HEADER % (path, at4)]),
+        ("variable 5 above variable 9", {"change": bump(5, 1)},
+         [HEADER % (path, at5), "gv30_5 = %d, gv30_2 = %d, gv30_9 = %d" % (end, start, end - 1)]),
+        ("the line of test1_30_globalVariable7", {"change": bump(6, -1)},
+         [HEADER % (path, at6),
+          "gv30_6 = %d, gv30_1 = %d, should be equal and nonzero!" % (line - 1, line)]),
+        ("no upper bound", {"change": lambda v: v.update({9: 0})}, [HEADER % (path, at3)]),
+        ("nothing reported", {"change": lambda v: v.clear()},
+         ["Passed test #30 (line information)"]),
+    ], c)
+    c.done()
+
+
+standin.scenario(session)

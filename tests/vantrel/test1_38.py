@@ -1,0 +1,33 @@
+"""test1_38 (basic block addresses): the mutator examines the blocks and
+loops of test1_38_call1 and writes 1 into the flag; anything else fails
+silently.  The stand-in finds the natural loops in the disassembly (an
+outer loop holding two, the first of which holds the third) and runs the
+function once: it ends, having called its seven counters as its loops
+say."""
+import standin
+import vantrel2
+import vantrel_access as access
+from mutatee import Checks
+
+# funCall38_1 and 7 once, 2, 4, 6 fifty times, 3 100*i times and 5 100-i
+# times for each i below 50
+CALLS = 2 + 3 * 50 + sum(100 * i + (100 - i) for i in range(50))
+
+
+def session(m):
+    c = Checks()
+    access.run_cases(m, "test1_38", [
+        ("flag 1", {}, ["Passed test #38 (basic block addresses)"]),
+        ("flag not written", {"flag": None}, []),
+        ("flag 2", {"flag": 2}, []),
+    ], c)
+    loops = vantrel2.natural_loops(m.instructions("test1_38_call1"))
+    c.equal(vantrel2.loop_nesting(loops), [0, 1, 1, 2], "four loops: one outer, two in it, one in the first")
+    m.cmd("delete")
+    m.start("-run", "test1_38")
+    m.call("test1_38_call1")
+    c.equal(m.read("'test1_38.c'::globalVariable38_1"), CALLS, "calls of the counters")
+    c.done()
+
+
+standin.scenario(session)

@@ -1,0 +1,27 @@
+"""test1_41: the verdict is the mutator's own; the mutatee runs
+test1_41_func1 once and never passes by itself."""
+import standin
+import symbols
+import vantrel_access as access
+from mutatee import Checks
+
+SYMBOLS = [
+    ("test1_41_mutatee", "int (void)", "T", None, None),
+    ("test1_41_func1", "void (void)", "T", "v", None),
+]
+
+
+def session(m):
+    c = Checks()
+    symbols.check(m, c, SYMBOLS)
+    access.run_cases(m, "test1_41", [("run alone", {}, [])], c)
+    m.cmd("delete")
+    m.start("-run", "test1_41")
+    calls = []
+    m.at_entry("test1_41_func1", lambda m: calls.append(1))
+    r = m.finish()
+    c.equal((len(calls), r.status), (1, 255), "test1_41_func1 runs once; the run fails")
+    c.done()
+
+
+standin.scenario(session)
