@@ -114,6 +114,8 @@ foreach(test ${FORTRAN_TESTS})
     FORTRAN src/vantrel/${test}_fortran.F
     EXPORTS ${exports}
     BUILDS f_pic f_abs)
+endforeach()
+
 # Lock and spin thread tests: each links the thread helper unit;
 # test_thread_1 loads the instrumentation run-time library's stand-in
 # (instrumentation_rt/) by name, and includes its export header.
