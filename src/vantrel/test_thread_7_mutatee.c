@@ -72,7 +72,7 @@ void my_barrier(volatile int *br)
             if (!barrier_failed)
                 logerror("[%s:%u] - Not all threads reported.  Perhaps tramp guards are "
                          "incorrectly preventing some threads from running\n",
-                         UNIT_SRC, __LINE__);
+                         UNIT_SRC, (unsigned)__LINE__);
             barrier_failed = 1;
             testUnlock(&barrier_mutex);
             break;
@@ -158,7 +158,7 @@ int test_thread_7_mutatee(void)
         return 0;
     }
     if (times_level1_called != EXPECTED_CALLS)
-        logerror("[%s:%u] - level1 called %u times.  Expected %u\n", UNIT_SRC, __LINE__,
+        logerror("[%s:%u] - level1 called %u times.  Expected %u\n", UNIT_SRC, (unsigned)__LINE__,
                  (unsigned)times_level1_called, (unsigned)EXPECTED_CALLS);
     return -1;
 }
