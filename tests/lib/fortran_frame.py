@@ -503,11 +503,27 @@ def guarded(n, guards=(True, True), nested=(1, 2)):
 
 # ---- the heap cells of test1_8F, test1_9F and test1_13F ---------------------
 
-def allocation_failure(test, lines, routine, cells, failing):
-    """extra checks for run_cases: the failing-th allocation of the entry's
-    `cells` heap cells (1 first) returns NULL.  The entry must log `lines`
-    and fail, free the cells allocated before it, and run no Fortran."""
+def allocation_failure(test, lines, routine, cells, failing, first=None):
+    """extra checks for run_cases: when every allocation succeeds, each of
+    the `cells` heap cells that the first routine (`first`, else
+    `routine`) receives is freed before the entry returns; when the
+    failing-th allocation (1 first) returns NULL, the entry must log
+    `lines` and fail, free the cells allocated before it, and run no
+    Fortran (`routine`, the first to run, never starts)."""
+    def freed(m, c):
+        passed, freed, at_return = [], [], []
+        m.start("-run", test, log=True, resumelog=True)
+        m.at_entry(first or routine, lambda m: passed.extend(m.arg(k) & 0xffffffff
+                                                    for k in range(cells)))
+        m.at_entry("free", lambda m: freed.append(m.arg(0) & 0xffffffff))
+        m.at_exit(test + "_mutatee", lambda m: at_return.append(set(freed)))
+        m.finish()
+        c.equal((len(set(passed)), [set(passed) - done for done in at_return]), (cells, [set()]),
+                "cells allocated: each freed before the entry returns")
+
     def check(m, c):
+        freed(m, c)
+        m.cmd("delete")
         seen = {"malloc": 0, "free": 0, "fortran": 0}
 
         def allocating(m):
