@@ -2,16 +2,19 @@
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
 # The basic group mutatee; its rows stand in the group's fixed order, each
-# test's unit src/vantrel/<test>.c.
+# test's unit src/vantrel/<test>.c; test2_9's unit is compiled in without a
+# row.
 set(VANTREL_ROWS
   test1_7 snip_ref_shlib_var test1_5 test1_4 test1_3 test1_2 test1_1 test1_6 test1_9 test1_8
-  snip_change_shlib_var test1_13 test1_32 test1_28 test1_26 test1_27 test1_24 test1_25
-  test1_22 test1_23 test1_20 test1_21 test1_39 test_write_param test1_38 test1_10 test1_31
-  test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test1_11 test1_17 test1_16)
+  test2_5 test2_7 snip_change_shlib_var test1_13 test1_32 test1_28 test1_26 test1_27 test1_24
+  test1_25 test1_22 test1_23 test1_20 test1_21 test1_39 test_write_param test1_38 test1_10
+  test1_31 test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test2_12 test2_13 test1_11
+  test2_11 test1_17 test1_16)
 list(TRANSFORM VANTREL_ROWS PREPEND src/vantrel/ OUTPUT_VARIABLE VANTREL_UNITS)
 list(TRANSFORM VANTREL_UNITS APPEND .c)
 mutatee(vantrel_group_test GROUP
   UNITS ${VANTREL_UNITS}
+  NOROW src/vantrel/test2_9.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Basic instrumentation tests that need a process of their own; test1_35
@@ -35,6 +38,23 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     HELPERS ${GAVRILL_TOOLS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
+
+# Lifecycle mutatees: attach and detach, self-stop, spin and sleep loops,
+# exit, abort and a result file.
+foreach(test test2_6 test2_8 test2_14 test3_1 test3_3 test3_5 test3_6 test3_7)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+mutatee(test3_2 UNITS src/vantrel/test3_2.c BUILDS cxx_pic)
+mutatee(test3_4 UNITS src/vantrel/test3_4.c BUILDS c_pic c_abs cxx_abs)
+
+# Fork and exec mutatees; test4_3 and test4_4's child exec their companion
+# (test4_3b, test4_4b) of the same build.
+foreach(test test4_1 test4_2 test4_3 test4_3b test4_4 test4_4b test_fork_5 test_fork_7)
+  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+mutatee(test_fork_6 UNITS src/vantrel/test_fork_6.c BUILDS c_pic)
+mutatee(test_fork_8 UNITS src/vantrel/test_fork_8.c BUILDS c_abs cxx_abs)
+mutatee(test_fork_9 UNITS src/vantrel/test_fork_9.c BUILDS cxx_pic)
 
 # Callback and snippet-removal mutatees: the mutator follows or changes them
 # while they run.

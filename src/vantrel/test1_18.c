@@ -4,6 +4,10 @@
 
 #include "vantrel/source_line.h"
 
+/* The unit's path as the failure report prints it: one fixed text in
+   every build, not the path the compiler was given. */
+#define TEST1_18_SOURCE "../src/../src/vantrel/test1_18_mutatee"
+
 int test1_18_globalVariable1 = 42;
 
 int test1_18_func1(void);
@@ -71,14 +75,10 @@ int test1_18_func1(void)
 
 
 
-
-
-
-
 int test1_18_mutatee(void)
 {
     if (test1_18_func1() != 0) {
-        fprintf(stderr, "%s[%d]:  failing test1_18\n", __FILE__, __LINE__); LINE_IS(81);
+        fprintf(stderr, "%s[%d]:  failing test1_18\n", TEST1_18_SOURCE, __LINE__); LINE_IS(81);
         return -1;
     }
     test_passes(testname);

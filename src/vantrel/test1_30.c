@@ -6,6 +6,10 @@
 
 #include "vantrel/source_line.h"
 
+/* The unit's path as the failure reports print it: one fixed text in
+   every build, not the path the compiler was given. */
+#define TEST1_30_SOURCE "../src/../src/vantrel/test1_30_mutatee"
+
 unsigned long test1_30_globalVariable3 = 0;
 unsigned long test1_30_globalVariable4 = 0;
 unsigned long test1_30_globalVariable5 = 0;
@@ -34,25 +38,25 @@ int test1_30_mutatee(void)
     if (test1_30_globalVariable3 &&
         (test1_30_globalVariable3 < globalVariable30_2 ||
          test1_30_globalVariable3 > test1_30_globalVariable9)) {
-        logerror("**Failed** test #30 (line information) in %s[%d]\n", __FILE__, __LINE__);
+        logerror("**Failed** test #30 (line information) in %s[%d]\n", TEST1_30_SOURCE, __LINE__);
         return -1;
     }
     if (test1_30_globalVariable4 &&
         (test1_30_globalVariable4 < globalVariable30_2 ||
          test1_30_globalVariable4 > test1_30_globalVariable9)) {
-        logerror("**Failed** test #30 (line information) in %s[%d]\n", __FILE__, __LINE__);
+        logerror("**Failed** test #30 (line information) in %s[%d]\n", TEST1_30_SOURCE, __LINE__);
         return -1;
     }
     if (test1_30_globalVariable5 &&
         (test1_30_globalVariable5 < globalVariable30_2 ||
          test1_30_globalVariable5 > test1_30_globalVariable9)) {
-        logerror("**Failed** test #30 (line information) in %s[%d]\n", __FILE__, __LINE__);
+        logerror("**Failed** test #30 (line information) in %s[%d]\n", TEST1_30_SOURCE, __LINE__);
         logerror("gv30_5 = %lu, gv30_2 = %lu, gv30_9 = %lu\n", test1_30_globalVariable5,
                  globalVariable30_2, test1_30_globalVariable9);
         return -1;
     }
     if (test1_30_globalVariable6 && test1_30_globalVariable6 != globalVariable30_1) {
-        logerror("**Failed** test #30 (line information) in %s[%d]\n", __FILE__, __LINE__);
+        logerror("**Failed** test #30 (line information) in %s[%d]\n", TEST1_30_SOURCE, __LINE__);
         logerror("gv30_6 = %lu, gv30_1 = %lu, should be equal and nonzero!\n",
                  test1_30_globalVariable6, globalVariable30_1);
         return -1;
@@ -64,10 +68,6 @@ int test1_30_mutatee(void)
 }
 
 /* Blank lines below keep test1_30_call1 on line 79. */
-
-
-
-
 
 
 

@@ -101,7 +101,10 @@ def session(m):
                     if row[1].startswith("call") and row[2].startswith("*")]
         c.equal(indirect, [], "%s: no call through the virtual table" % entry)
 
-    # The shared reporting function, called on test5_9_test9.
+    # The shared reporting function, called on test5_9_test9; the 64 bytes
+    # on either side of passedTestCPP (other units' statics) stay as they are.
+    table = m.addr("passedTestCPP")
+    around = m.mem(table - 64, 64) + m.mem(table + 52, 64)
     flags = set()
     for n in CALLS:
         before = len(m.result().stderr)
@@ -113,6 +116,8 @@ def session(m):
         got = [m.read("passedTestCPP[%d]" % k) for k in range(13)]
         c.equal(got, [1 if k in flags else 0 for k in range(13)], "call_cpp(%d): passedTestCPP" % n)
         c.equal(m.read("CPP_DEFLT_ARG"), 1024, "call_cpp(%d): CPP_DEFLT_ARG untouched" % n)
+        c.check(m.mem(table - 64, 64) + m.mem(table + 52, 64) == around,
+                "call_cpp(%d): nothing written beside passedTestCPP" % n)
     c.equal(m.read("test5_9_test9.CPP_TEST_UTIL_VAR"), 0, "the object untouched")
 
     # Destroyed at exit, each once.

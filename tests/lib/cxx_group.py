@@ -178,13 +178,21 @@ def test5_7(m, seen, passes=True):
         m.at_exit("'template_test::func_cpp()'", lambda m: m.call("test5_7_passed"))
 
 
-def test5_8(m, seen, name="CPP_DEFLT_ARG"):
+def test5_8(m, seen, name="CPP_DEFLT_ARG", writes=()):
     """At the exit of decl_test::func_cpp a call of test5_8_test8.call_cpp
     with the value of `name` as seen there (the local that hides the
-    global; "::CPP_DEFLT_ARG" is the global), recorded as seen["value"]."""
+    global; "::CPP_DEFLT_ARG" is the global), recorded as seen["value"].
+    The (lvalue, value) pairs of `writes` are written in func_cpp once its
+    local is initialised, before the checks on the three values."""
+    def disturb(m):
+        for lvalue, value in writes:
+            m.write(lvalue, value)
+
     def done(m):
         seen["value"] = m.read(name)
         m.call("test5_8_test8.call_cpp(%d)" % seen["value"])
+    if writes:
+        m.at(source_line("'decl_test::func_cpp()'", "if (CPP_DEFLT_ARG != 8)"), disturb)
     m.at_exit("'decl_test::func_cpp()'", done)
 
 

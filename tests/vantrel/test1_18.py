@@ -6,6 +6,7 @@ import standin
 import vantrel_access as access
 from mutatee import Checks
 
+FAILING = "../src/../src/vantrel/test1_18_mutatee[81]:  failing test1_18\n"
 HEADER = "**Failed test #18 (read/write a variable in the mutatee)"
 
 CASES = [
@@ -25,7 +26,7 @@ def session(m):
     r = m.finish()
     lines = access.call_lines(m, "test1_18_mutatee", "fprintf")
     c.equal(lines, [81], "the failure report's statement is on line 81")
-    c.check(r.stderr.endswith("/src/vantrel/test1_18.c[81]:  failing test1_18\n"),
+    c.check(r.stderr.endswith("\n" + FAILING) or r.stderr == FAILING,
             "failure line on standard error", r.stderr)
     c.done()
 
