@@ -15,13 +15,15 @@ entry unit and a Fortran unit that meet in one COMMON block.
     Names(...)             what the mutator looks up in one program, and
     check_names(m, c, n)   checks it against the debug information, the
                            symbol table and the dynamic symbol table
+    entry_declarations(p)  the functions the C entry's debug information
+                           declares, and whether each returns a value
     run_cases(test, cases, names, alone=None, extra=None)
                            the whole scenario of one test; AtStops acts at
                            its self-stops, output_fails makes the runtime's
                            redirection report a failure
     allocation_failure(...), guard_names(n), guarded(n, ...)
-                           what several tests share: failed heap cells, the
-                           two trampoline-guard tests
+                           what several tests share: the heap cells, freed
+                           and failed, the two trampoline-guard tests
 
 Routines are named as the Fortran source names them; their symbols carry
 the trailing underscore.  Breakpoints and disassembly go by either name."""
