@@ -37,7 +37,7 @@ def session(m):
     c = Checks()
     m.start("-runall", log=True, resumelog=True)
     rows = table(m)
-    c.equal(rows, [row for row in ORDER if row in rows], "rows in the group's fixed order")
+    c.equal(rows, ORDER, "every row, in the group's fixed order")
     c.equal(sorted(INSTRUMENT), sorted(rows), "every row has its instrumentation")
     for row in rows:
         INSTRUMENT[row](m)
