@@ -151,3 +151,33 @@ foreach(test ${FORTRAN_TESTS})
     EXPORTS ${exports}
     BUILDS f_pic f_abs)
 endforeach()
+
+# Lock and spin thread tests: each links the thread helper unit;
+# test_thread_1 loads the instrumentation run-time library's stand-in
+# (instrumentation_rt/) by name, and includes its export header.
+foreach(test test_thread_1 test_thread_2 test_thread_3 test_thread_5)
+  mutatee(${test}
+    UNITS src/vantrel/${test}_mutatee.c
+    HELPERS src/vantrel/test_thread.c
+    LIBS pthread
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+foreach(build c_pic c_abs cxx_pic cxx_abs)
+  target_include_directories(test_thread_1_${build} PRIVATE ${PROJECT_SOURCE_DIR}/instrumentation_rt)
+  add_dependencies(test_thread_1_${build} vantrelAPI_RT)
+endforeach()
+
+# Thread tests that make the attach handshake once all their threads run,
+# through the runtime's thread helpers.
+foreach(test test_thread_6 test_thread_7 test_thread_8)
+  mutatee(${test} THREADS
+    UNITS src/vantrel/${test}_mutatee.c
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# Stack-walk mutatees: known call chains that stop themselves.
+foreach(test test_stack_1 test_stack_2 test_stack_3 test_stack_4)
+  mutatee(${test}
+    UNITS src/vantrel/${test}_mutatee.c
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()

@@ -12,7 +12,7 @@ struct block_ {
 extern struct block_ test1_32f_globals_;
 
 void test1_32f_init_globals_(void);
-void test1_32_func1_(void);
+int test1_32_func1_(void);
 
 int test1_32F_mutatee(void)
 {

@@ -3,7 +3,7 @@ entry, call2 before its call of test1_11_func2, call3 after that call and
 call4, which judges, at its exit."""
 import fortran_frame as f
 from fortran_frame import record
-from vantrel2 import instrument_test1_11
+from snippet_point_rows import instrument_test1_11
 
 NAMES = f.Names("test1_11F", "test1_11f_globals",
                 ["globalvariable11_%d" % i for i in range(1, 6)] + ["passedtest"],

@@ -39,4 +39,4 @@ f.run_cases("test1_13F", [
                  + [record("    return value wrong")]),
    extra=f.allocation_failure("test1_13F",
                                 ["**Failed** test1_13F ()", "    Error allocating memory"],
-                                "test1_13f_init_globals", 5, 3))
+                                "test1_13f_init_globals", 5, 3, first="test1_13_func1"))

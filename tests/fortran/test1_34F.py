@@ -7,7 +7,7 @@ loop tested after its body, the others tested before) and what the
 function writes when the stand-in runs it as one-time code."""
 import fortran_frame as f
 from fortran_frame import record
-from vantrel2 import flow_graph
+from snippet_point_rows import flow_graph
 
 NAMES = f.Names("test1_34F", "test1_34f_globals", ["passedtest"], ["passedTest_"],
                 ["test1_34_func1", "test1_34_func2"],

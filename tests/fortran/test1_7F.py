@@ -4,7 +4,7 @@ into the pair's odd member when the true expression holds and into its even
 member when the false one does; fail7print and fail7aprint report a pair."""
 import fortran_frame as f
 from fortran_frame import record
-from vantrel2 import OPS7
+from snippet_point_rows import OPS7
 
 MEMBERS = (["test1_7_globalVariable%d" % i for i in range(1, 17)]
            + ["test1_7_globalVariable%da" % i for i in range(1, 17)]

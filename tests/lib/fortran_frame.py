@@ -15,19 +15,22 @@ entry unit and a Fortran unit that meet in one COMMON block.
     Names(...)             what the mutator looks up in one program, and
     check_names(m, c, n)   checks it against the debug information, the
                            symbol table and the dynamic symbol table
+    entry_declarations(p)  the functions the C entry's debug information
+                           declares, and whether each returns a value
     run_cases(test, cases, names, alone=None, extra=None)
                            the whole scenario of one test; AtStops acts at
                            its self-stops, output_fails makes the runtime's
                            redirection report a failure
     allocation_failure(...), guard_names(n), guarded(n, ...)
-                           what several tests share: failed heap cells, the
-                           two trampoline-guard tests
+                           what several tests share: the heap cells, freed
+                           and failed, the two trampoline-guard tests
 
 Routines are named as the Fortran source names them; their symbols carry
 the trailing underscore.  Breakpoints and disassembly go by either name."""
 
 import contextlib
 import os
+import re
 import signal
 import subprocess
 
@@ -224,6 +227,35 @@ def own_dynamic(path):
     return own
 
 
+def entry_declarations(path):
+    """{name: returns a value} of the functions that the C entry unit's
+    debug information declares without defining them (the Fortran
+    routines it calls among them)."""
+    out = subprocess.run(["readelf", "-W", "--debug-dump=info", path], capture_output=True,
+                         text=True, check=True).stdout
+    decls, in_entry, die = {}, False, None
+
+    def close(die):
+        if die and in_entry and die["level"] == 1 and die["tag"] == "DW_TAG_subprogram" \
+                and "DW_AT_declaration" in die and "DW_AT_name" in die:
+            decls[die["DW_AT_name"]] = "DW_AT_type" in die
+
+    for line in out.splitlines():
+        head = re.match(r"\s*<(\d+)><[0-9a-f]+>: Abbrev Number: \d+(?: \((\w+)\))?", line)
+        if head:
+            close(die)
+            die = {"level": int(head.group(1)), "tag": head.group(2)}
+            continue
+        attr = re.match(r"\s*<[0-9a-f]+>\s+(DW_AT_\w+)\s*:\s*(.*)", line)
+        if attr and die is not None:
+            name, value = attr.group(1), attr.group(2).rsplit("): ", 1)[-1].strip()
+            if die["tag"] == "DW_TAG_compile_unit" and name == "DW_AT_name":
+                in_entry = value.endswith("/solo_mutatee_boilerplate.c")
+            die[name] = value
+    close(die)
+    return decls
+
+
 def check_names(m, c, names):
     """Check `names` against the program: the symbol table, the dynamic
     symbol table of its build, the Fortran unit's debug information (the
@@ -269,6 +301,7 @@ def check_names(m, c, names):
     # The Fortran routines: lower-case names in the debug information, the
     # underscored linkage name, defined in the Fortran unit.
     unit = names.test + "_fortran.F"
+    declared = entry_declarations(prog)
     for r in names.routines:
         bound(r + "_", "T", "routine")
         s = gdb.lookup_global_symbol(r)
@@ -277,6 +310,12 @@ def check_names(m, c, names):
         c.equal(s.linkage_name, r + "_", "%s: linkage name" % r)
         c.check(s.symtab.filename.endswith("/" + unit), "%s: defined in %s" % (r, unit),
                 s.symtab.filename)
+        # The C entry declares a routine it calls as the routine is: an
+        # INTEGER function as returning int, a subroutine as returning
+        # nothing.
+        if r + "_" in declared:
+            c.equal(declared[r + "_"], s.type.target().code != gdb.TYPE_CODE_VOID,
+                    "%s: the C entry's declaration returns a value as the routine does" % r)
     for r, params, local in names.frames:
         block = gdb.block_for_pc(int(gdb.lookup_global_symbol(r).value().address))
         syms = [(x.name, str(x.type)) for x in block if x.is_argument]
@@ -466,11 +505,27 @@ def guarded(n, guards=(True, True), nested=(1, 2)):
 
 # ---- the heap cells of test1_8F, test1_9F and test1_13F ---------------------
 
-def allocation_failure(test, lines, routine, cells, failing):
-    """extra checks for run_cases: the failing-th allocation of the entry's
-    `cells` heap cells (1 first) returns NULL.  The entry must log `lines`
-    and fail, free the cells allocated before it, and run no Fortran."""
+def allocation_failure(test, lines, routine, cells, failing, first=None):
+    """extra checks for run_cases: when every allocation succeeds, each of
+    the `cells` heap cells that the first routine (`first`, else
+    `routine`) receives is freed before the entry returns; when the
+    failing-th allocation (1 first) returns NULL, the entry must log
+    `lines` and fail, free the cells allocated before it, and run no
+    Fortran (`routine`, the first to run, never starts)."""
+    def freed(m, c):
+        passed, freed, at_return = [], [], []
+        m.start("-run", test, log=True, resumelog=True)
+        m.at_entry(first or routine, lambda m: passed.extend(m.arg(k) & 0xffffffff
+                                                    for k in range(cells)))
+        m.at_entry("free", lambda m: freed.append(m.arg(0) & 0xffffffff))
+        m.at_exit(test + "_mutatee", lambda m: at_return.append(set(freed)))
+        m.finish()
+        c.equal((len(set(passed)), [set(passed) - done for done in at_return]), (cells, [set()]),
+                "cells allocated: each freed before the entry returns")
+
     def check(m, c):
+        freed(m, c)
+        m.cmd("delete")
         seen = {"malloc": 0, "free": 0, "fortran": 0}
 
         def allocating(m):

@@ -82,3 +82,18 @@ def scenario(rows, frames):
         check_frames(c, frames)
         c.done()
     standin.scenario(session)
+
+
+def check_programs(m, c, first, programs):
+    """check and check_frames over several deliverables of the build that
+    m.program (a build of deliverable `first`) belongs to: programs maps
+    each deliverable to its (rows, frames); failures name the deliverable."""
+    import mutatee
+    suffix = os.path.basename(m.program)[len(first):]
+    for name, (rows, frames) in programs.items():
+        m.program = mutatee.program(name + suffix)
+        before = len(c.failures)
+        check(m, c, rows)
+        check_frames(c, frames)
+        c.failures[before:] = ["%s: %s" % (name, f) for f in c.failures[before:]]
+    return suffix

@@ -4,11 +4,11 @@ mutatees test1_12, 1_14, 1_19, 1_29, 1_35, 1_40, 1_41 and the rows test1_18,
 1_21, 1_22, 1_23, 1_24, 1_26, 1_27, 1_28, 1_30, 1_33, 1_34, 1_38, 1_39 of
 vantrel_group_test.
 
-The shape is vantrel2's: `instrument_<test>(m, ...)`, called on a Standin
+The shape is snippet_point_rows's: `instrument_<test>(m, ...)`, called on a Standin
 stopped at main, puts in what the mutator does for that test; its keywords
 select the faulty variants that the scenarios use, and without them it is
 the right instrumentation.  INSTRUMENT and PASS_LINES map each test's name
-to its function and pass line; `vantrel2.run_cases(m, test, cases,
+to its function and pass line; `snippet_point_rows.run_cases(m, test, cases,
 rows=vantrel_access)` runs a scenario's table of variants.
 
 Where the mutator's own analysis decides (relocation, flow graphs, loops,
@@ -19,7 +19,7 @@ and writes the verdict the mutator would write."""
 import re
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 
 def source_line(address):
@@ -373,6 +373,6 @@ GROUP_ROWS = ["test1_28", "test1_26", "test1_27", "test1_24", "test1_22", "test1
 
 
 def run_cases(m, test, cases, checks=None, **kw):
-    """vantrel2.run_cases over this module's tests."""
+    """snippet_point_rows.run_cases over this module's tests."""
     import sys
-    vantrel2.run_cases(m, test, cases, checks, rows=sys.modules[__name__], **kw)
+    snippet_point_rows.run_cases(m, test, cases, checks, rows=sys.modules[__name__], **kw)

@@ -4,8 +4,10 @@
 C library while descriptor 1 is the log, are flushed into the log before
 it is pointed back, so none of them reaches standard output.  A callback
 given no instruction name prints "(null)" in its place.  With "-log -"
-the banners are on standard output, before the final status line, and
-the verdict on standard error."""
+the banners are on standard output, after what was printed there before
+the test and before the final status line, and the verdict on standard
+error.  A redirection that fails, either way, is logged and the test goes
+on."""
 import memory_access as ma
 import standin
 from mutatee import Checks
@@ -36,10 +38,36 @@ def session(m):
     m.start("-log", "-", "-run", TEST)
     ma.instrument(m, TEST)
     r = m.finish()
+    m.cmd("delete")
     c.equal(r.status, 0, "standard streams: exit status")
     c.equal(r.stdout.split("\n")[:-1], ma.BANNERS + ["All tests passed."],
             "standard streams: banners on stdout")
     c.equal(r.stderr.split("\n")[:-1], [ma.passed(TEST)], "standard streams: verdict on stderr")
+
+    # What the C library holds for standard output when the test starts
+    # (here the runtime's "-verbose" start line) is out before the banners.
+    m.start("-verbose", "-log", "-", "-run", TEST)
+    r = m.finish()
+    lines = r.stdout.split("\n")
+    c.check(lines[0].startswith("Mutatee "), "verbose standard streams: the start line first",
+            r.stdout[:500])
+    c.equal(lines[1:4], ma.BANNERS, "verbose standard streams: the banners after it")
+
+    # The runtime reports the redirection failed, both ways (its results
+    # faked, the descriptor still moved): each is logged and the test goes
+    # on to its verdict.
+    m.start("-run", TEST, log=True, resumelog=True)
+    ma.instrument(m, TEST)
+    m.at_exit("setupFortranOutput", lambda m: m.set_reg("eax", -3))
+    m.at_exit("cleanupFortranOutput", lambda m: m.set_reg("eax", -2))
+    r = m.finish()
+    m.cmd("delete")
+    c.equal(r.status, 0, "failed redirection: exit status")
+    c.equal((r.log or "").split("\n")[:-1],
+            ["Error redirecting assembly component output to log file"] + ma.BANNERS
+            + [ma.passed(TEST), "Error restoring output to stdout", "All tests passed."],
+            "failed redirection: log")
+    c.equal(r.resume, [TEST, "1"], "failed redirection: resume log")
     c.done()
 
 

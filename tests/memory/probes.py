@@ -4,22 +4,25 @@ MMX, SSE and SSE2 bits set); amd_features asks for the highest extended
 leaf and, only when it is above 0x80000000 (compared unsigned), asks leaf
 0x80000001 and returns its edx, else 0.  The highest leaf is faked after
 the first CPUID; that decides only whether the second one runs, so the
-routine still sees a processor without 3DNow!.  Both keep ebx."""
+routine still sees a processor without 3DNow!.  With the real highest
+leaf the second CPUID is expected exactly when that leaf is above
+0x80000000, whatever this processor reports.  Both keep ebx."""
 import memory_access as ma
 import standin
 from mutatee import Checks
 
-# (highest extended leaf reported or None for the real one, second CPUID runs)
-LEAVES = [(None, True), (0x80000000, False), (0, False), (0x7fffffff, False),
+# (highest extended leaf reported or None for the real one, second CPUID
+# runs or None: as the real highest leaf decides)
+LEAVES = [(None, None), (0x80000000, False), (0, False), (0x7fffffff, False),
           (0x80000001, True)]
 
 
 def step_probe(m, fake=None):
     """Step the probe at hand to its return: (result, eax at each CPUID,
-    edx after the last one, ebx kept)."""
+    edx after the last one, ebx kept, eax that the first CPUID returned)."""
     back = int.from_bytes(m.mem(m.reg("esp"), 4), "little")
     ebx = m.reg("ebx")
-    leaves, edx = [], None
+    leaves, edx, top = [], None, None
     while m.reg("eip") != back:
         text = ma.instruction_at(m.reg("eip"))[0]
         if text.startswith("cpuid"):
@@ -27,9 +30,11 @@ def step_probe(m, fake=None):
         m.stepi()
         if text.startswith("cpuid"):
             edx = m.reg("edx")
-            if len(leaves) == 1 and fake is not None:
-                m.set_reg("eax", fake)
-    return m.reg("eax"), leaves, edx, m.reg("ebx") == ebx
+            if len(leaves) == 1:
+                top = m.reg("eax")
+                if fake is not None:
+                    m.set_reg("eax", fake)
+    return m.reg("eax"), leaves, edx, m.reg("ebx") == ebx, top
 
 
 def session(m):
@@ -48,14 +53,16 @@ def session(m):
         m.cmd("delete")
         c.check(ma.BANNERS[2] in (r.log or ""), "%s: the routine ran its SSE2 block" % what)
 
-        result, leaves, edx, kept = seen["amd_features"]
+        result, leaves, edx, kept, top = seen["amd_features"]
+        if second is None:
+            second = top is not None and top > 0x80000000
         c.equal([hex(l) for l in leaves],
                 ["0x80000000", "0x80000001"] if second else ["0x80000000"],
                 "%s: amd_features' CPUID leaves" % what)
         c.equal(result, edx if second else 0, "%s: amd_features' result" % what)
         c.check(kept, "%s: amd_features keeps ebx" % what)
         if fake is None:
-            result, leaves, edx, kept = seen["ia32features"]
+            result, leaves, edx, kept, _ = seen["ia32features"]
             c.equal(leaves, [1], "ia32features' CPUID leaf")
             c.equal(result, edx, "ia32features returns edx")
             c.equal(result & (ma.MMX | ma.SSE | ma.SSE2), ma.MMX | ma.SSE | ma.SSE2,

@@ -14,4 +14,6 @@ ma.run_cases(T, [
         "BC Validation failed at access #91. Expecting: 4. Got: 0."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, ma.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
+    # 91 records, 4 more: the 95th finds the list full.
+    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
 ] + ma.processors(T))

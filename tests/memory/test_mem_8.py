@@ -11,4 +11,6 @@ ma.run_cases(T, [
         "BC Validation failed at access #83. Expecting: 28. Got: 4."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, ma.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
+    # 90 records, 4 more: the 94th finds the list full.
+    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
 ] + ma.processors(T))

@@ -3,7 +3,7 @@ test1_10_call1, call2 and call3 at test1_10_func1's entry; they must run in
 the order of insertion."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "** Failed test #10 (insert snippet order)"
 C1, C2, C3 = "test1_10_call1", "test1_10_call2", "test1_10_call3"
@@ -19,4 +19,4 @@ CASES = [
     ("counter overwritten", {"writes": [("'test1_10.c'::globalVariable10_4", 4)]}, [HEADER]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_10", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_10", CASES))

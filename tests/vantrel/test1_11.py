@@ -3,7 +3,7 @@ test1_11_call1 at test1_11_func1's entry, call2 before its call of func2,
 call3 after that call and call4, which judges, at its exit."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed test #11 (snippets at entry,exit,call)"
 
@@ -23,4 +23,4 @@ CASES = [
       "    exit snippet not called at the correct time"]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_11", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_11", CASES))

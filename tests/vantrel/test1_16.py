@@ -3,7 +3,7 @@ at test1_16_func2's entry, one with a false condition at test1_16_func3's,
 and one with large clauses at test1_16_func4's."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed test #16 (if-else)"
 LARGE = "    failed large if clauses tests."
@@ -22,4 +22,4 @@ CASES = [
     ("only the large clauses wrong", {"conditions": ("2 > 1", "1 > 2", "2 > 1")}, [LARGE]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_16", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_16", CASES))

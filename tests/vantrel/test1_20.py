@@ -7,7 +7,7 @@ import os
 import re
 
 import standin
-import vantrel2
+import snippet_point_rows
 from mutatee import Checks
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -37,7 +37,7 @@ CASES = [
 
 def session(m):
     c = Checks()
-    vantrel2.run_cases(m, "test1_20", CASES, c)
+    snippet_point_rows.run_cases(m, "test1_20", CASES, c)
     # With -verbose the inserted call announces itself on standard error,
     # with its unit's source path and line 156.
     m.cmd("delete")

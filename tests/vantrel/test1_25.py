@@ -4,10 +4,10 @@ globalVariable3, -globalVariable4 into globalVariable5 and -globalVariable6
 into globalVariable7."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 V = "test1_25_globalVariable"
-UNARY = vantrel2.UNARY25
+UNARY = snippet_point_rows.UNARY25
 HEADER = "**Failed** test #25 (unary operators)"
 
 CASES = [
@@ -22,4 +22,4 @@ CASES = [
      [HEADER, "    %s3 = 25000003, not 25000001" % V, "    %s7 = -25000006, not 25000006" % V]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_25", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_25", CASES))

@@ -4,7 +4,7 @@ test1_31_func4 with 1 before and 2 after it; with the guard in force
 neither nested call runs."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #31 (non-recursive base tramp guard)"
 PASS = "Passed test #31 (non-recursive base tramp guard)"
@@ -35,5 +35,5 @@ FORMATS = ({"guarded": (False, False)},
            [HEADER + "\n", "    globalVariable31_4 = %d, should be 0.\n",
             "    None of the recursive guards work.\n"])
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_31", CASES, passes_first=True,
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_31", CASES, passes_first=True,
                                               formats=FORMATS))

@@ -4,7 +4,7 @@ test1_32_func4 with 1 before and 2 after it; with the guard off both
 nested calls run."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #32 (recursive base tramp guard)"
 
@@ -33,5 +33,5 @@ FORMATS = ({"guarded": (True, True)},
            [HEADER + "\n", "    globalVariable32_4 = %d, should be 3.\n",
             "    Recursive guard works fine.\n"])
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_32", CASES, passes_first=True,
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_32", CASES, passes_first=True,
                                               formats=FORMATS))

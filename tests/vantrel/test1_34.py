@@ -4,7 +4,7 @@ loops in the disassembly (an outer loop holding two, the first of which
 holds the third) and runs the function with -verbose to count its
 iterations."""
 import standin
-import vantrel2
+import snippet_point_rows
 import vantrel_access as access
 from mutatee import Checks
 
@@ -14,8 +14,9 @@ def session(m):
     access.run_cases(m, "test1_34", [
         ("nothing to do", {}, ["Passed test #34 (loop information)"]),
     ], c)
-    loops = vantrel2.natural_loops(m.instructions("test1_34_func2"))
-    c.equal(vantrel2.loop_nesting(loops), [0, 1, 1, 2], "four loops: one outer, two in it, one in the first")
+    loops = snippet_point_rows.natural_loops(m.instructions("test1_34_func2"))
+    c.equal(snippet_point_rows.loop_nesting(loops), [0, 1, 1, 2],
+            "four loops: one outer, two in it, one in the first")
     m.cmd("delete")
     m.start("-verbose", "-run", "test1_34")
     m.at_entry("test1_34_mutatee")      # the options are read by now

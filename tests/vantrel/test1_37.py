@@ -5,7 +5,7 @@ breaks on each edge into a loop's header, reading the flags to tell whether
 a conditional jump takes that edge."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #37 (instrument loops)"
 
@@ -16,4 +16,4 @@ CASES = [
       HEADER, "  globalVariable37_3 is 550, should have been 752."]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_37", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_37", CASES))

@@ -5,7 +5,7 @@ outer loop holding two, the first of which holds the third) and runs the
 function once: it ends, having called its seven counters as its loops
 say."""
 import standin
-import vantrel2
+import snippet_point_rows
 import vantrel_access as access
 from mutatee import Checks
 
@@ -21,8 +21,9 @@ def session(m):
         ("flag not written", {"flag": None}, []),
         ("flag 2", {"flag": 2}, []),
     ], c)
-    loops = vantrel2.natural_loops(m.instructions("test1_38_call1"))
-    c.equal(vantrel2.loop_nesting(loops), [0, 1, 1, 2], "four loops: one outer, two in it, one in the first")
+    loops = snippet_point_rows.natural_loops(m.instructions("test1_38_call1"))
+    c.equal(snippet_point_rows.loop_nesting(loops), [0, 1, 1, 2],
+            "four loops: one outer, two in it, one in the first")
     m.cmd("delete")
     m.start("-run", "test1_38")
     m.call("test1_38_call1")

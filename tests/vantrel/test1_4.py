@@ -2,7 +2,7 @@
 entry of func4_2, 42 then 43; the value left shows which item ran last."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #4 (sequence)"
 
@@ -16,4 +16,4 @@ CASES = [
     ("an item storing a stray value", {"items": (44,)}, []),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_4", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_4", CASES))

@@ -3,7 +3,7 @@ if with a false condition over globalVariable5_1 and one with a true
 condition storing 53 into globalVariable5_2."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #5 (if w.o. else)"
 
@@ -15,4 +15,4 @@ CASES = [
      [HEADER, "    condition executed for false", "    condition not executed for true"]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_5", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_5", CASES))

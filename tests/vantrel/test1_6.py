@@ -4,11 +4,11 @@ variables, and the same expressions of the constVar operands into the
 variables suffixed a."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 
 def changed(n, const, var):
-    return [row if row[0] != n else (n, const, var) for row in vantrel2.ARITH6]
+    return [row if row[0] != n else (n, const, var) for row in snippet_point_rows.ARITH6]
 
 
 HEADER = "**Failed** test #6 (arithmetic operators)"
@@ -24,4 +24,4 @@ CASES = [
      [HEADER, "    comma error 10,3 (const) got 10", "    comma error 10,3 (var) got 10"]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_6", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_6", CASES))

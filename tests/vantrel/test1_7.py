@@ -4,10 +4,10 @@ mutator inserts, for each operator, "if (true expression) var = 72" and
 operands storing 74."""
 
 import standin
-import vantrel2
+import snippet_point_rows
 
 HEADER = "**Failed** test #7 (relational operators)"
-OPS = [name for name, _, _, _ in vantrel2.OPS7]
+OPS = [name for name, _, _, _ in snippet_point_rows.OPS7]
 
 CASES = [
     ("every operator", {}, ["Passed test #7 (relational operators)"]),
@@ -23,4 +23,4 @@ CASES = [
                  for op in OPS]),
 ]
 
-standin.scenario(lambda m: vantrel2.run_cases(m, "test1_7", CASES))
+standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_7", CASES))

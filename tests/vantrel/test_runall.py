@@ -3,7 +3,7 @@
 run ends with "All tests passed." and status 0."""
 import shlib_param_rows
 import standin
-import vantrel2
+import snippet_point_rows
 import vantrel_access
 import vantrel_calls
 import vantrel_flags
@@ -19,10 +19,11 @@ ORDER = ["test1_7", "snip_ref_shlib_var", "test1_5", "test1_4", "test1_3", "test
          "test2_11", "test1_17", "test1_16"]
 
 GROUP_ACCESS = {row: vantrel_access.INSTRUMENT[row] for row in vantrel_access.GROUP_ROWS}
-INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **vantrel2.INSTRUMENT, **GROUP_ACCESS,
+INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **snippet_point_rows.INSTRUMENT, **GROUP_ACCESS,
                   **shlib_param_rows.INSTRUMENT, **vantrel_flags.INSTRUMENT)
 # The line each row logs when it passes (None: a row that logs none).
-PASS_LINES = dict(vantrel_calls.PASS_LINES, **vantrel2.PASS_LINES, **vantrel_flags.PASS_LINES,
+PASS_LINES = dict(vantrel_calls.PASS_LINES, **snippet_point_rows.PASS_LINES,
+                  **vantrel_flags.PASS_LINES,
                   **{row: vantrel_access.PASS_LINES[row] for row in vantrel_access.GROUP_ROWS},
                   **{row: text.rstrip("\n") or None
                      for row, text in shlib_param_rows.PASS_TEXT.items()})
@@ -37,7 +38,7 @@ def session(m):
     c = Checks()
     m.start("-runall", log=True, resumelog=True)
     rows = table(m)
-    c.equal(rows, [row for row in ORDER if row in rows], "rows in the group's fixed order")
+    c.equal(rows, ORDER, "every row, in the group's fixed order")
     c.equal(sorted(INSTRUMENT), sorted(rows), "every row has its instrumentation")
     for row in rows:
         INSTRUMENT[row](m)

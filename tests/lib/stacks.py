@@ -1,0 +1,68 @@
+"""Stack walks for the stand-in: the frames of the selected thread as the
+mutator's walk names them."""
+import re
+
+SIGNAL_FRAME = "<signal frame>"
+
+
+def _name(frame):
+    import gdb  # the session runs inside gdb
+    if frame.type() == gdb.SIGTRAMP_FRAME:
+        return SIGNAL_FRAME
+    name = frame.name() or "??"
+    return re.sub(r"\(.*\)$", "", name)     # C++ builds: no parameter list
+
+
+def frames(m):
+    """Names of the selected thread's frames, innermost first, from the
+    first of the program's own functions (the C library's frames of the
+    stop's system call are left out) to main."""
+    import gdb
+    names = []
+    frame = gdb.newest_frame()
+    while frame is not None:
+        names.append(_name(frame))
+        if names[-1] == "main":
+            break
+        frame = frame.older()
+    for i, name in enumerate(names):
+        if name == "stop_process_":
+            return names[i:]
+    return names
+
+
+def chain(*funcs):
+    """The frames expected at a stop: `funcs` innermost first, then main."""
+    return list(funcs) + ["main"]
+
+
+def scenario(test, first, cases=((None, None),), callee=None, passes=False):
+    """A whole stack-walk scenario: for each case (function the stand-in
+    inserts a call of callee into, or None; frames at the second stop),
+    run the test, compare the walk at the first self-stop with `first`
+    and, with the insertion, at the second stop with the case's frames;
+    then the test runs to its end without a further stop, passing only
+    when `passes`."""
+    import standin
+    from inserted_calls import insert_call
+    from mutatee import Checks
+
+    def session(m):
+        c = Checks()
+        for into, second in cases:
+            what = "%s into %s" % (callee, into) if into else "no inserted call"
+            m.cmd("delete")
+            m.start("-run", test, log=True)
+            if into:
+                insert_call(m, into, callee)
+            stops = [first] + ([second] if into else [])
+            for n, want in enumerate(stops, 1):
+                stop = m.cont()
+                c.equal(stop.signal, "SIGSTOP", "%s: stop %d" % (what, n))
+                c.equal(frames(m), want, "%s: frames at stop %d" % (what, n))
+            r = m.finish()
+            c.equal(r.stops, 0, what + ": no further stop")
+            c.equal(r.status, 0 if passes else 255, what + ": status")
+            c.equal(r.resume, [test, "1" if passes else "0"], what + ": resume log")
+        c.done()
+    standin.scenario(session)

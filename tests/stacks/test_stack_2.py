@@ -1,0 +1,9 @@
+"""test_stack_2: the self-stop comes from the chain that the timer signal's
+handler starts; the walk passes through the signal frame into the spinning
+main chain.  Continued, the test returns without a pass: the verdict is the
+mutator's."""
+import stacks
+
+stacks.scenario("test_stack_2", stacks.chain(
+    "stop_process_", "test_stack_2_func4", "sigalrm_handler", stacks.SIGNAL_FRAME,
+    "test_stack_2_func3", "test_stack_2_func2", "test_stack_2_func1", "test_stack_2_mutatee"))

@@ -1,0 +1,116 @@
+"""test_thread_1: ten threads pass through the instrumentation run-time
+library's lock one at a time.  With the library on the search path the test
+passes, and at every check exactly one thread is registered as the holder;
+a second registered holder (written by the stand-in at the first check)
+fails it.  When the threads are still inside the library's lock after the
+five-second wait (the stand-in drops the main thread's release), the test
+keeps the library open and passes.  Without the library, or with one that
+lacks a lock function, the test fails with the loader's text for what is
+missing."""
+import os
+import re
+
+import standin
+from mutatee import BIN, Checks, run, scratch_dir
+
+TEST = "test_thread_1"
+UNIT = re.escape("../src/../src/vantrel/test_thread_1_mutatee")
+LIB = "libvantrelAPI_RT.so"
+NOT_FOUND = LIB + ": cannot open shared object file: No such file or directory"
+
+
+def missing(fn, var, blank=" "):
+    folder = os.path.join(BIN, "rt_without_" + fn)
+    return (folder, ["could not %s:%s%s/%s: undefined symbol: %s" % (
+        var, blank, folder, LIB, fn)])
+
+
+EMPTY = "<empty folder>"
+
+# (what, LD_LIBRARY_PATH (None: unset), the lines after the unit's "path[line]:  ")
+CASES = [
+    ("library found", BIN, []),
+    ("search path unset", None, ["could not open vantrel RT lib: " + NOT_FOUND,
+                                 "with LD_LIBRARY_PATH of: <NULL>"]),
+    ("library not in the search path", EMPTY, ["could not open vantrel RT lib: " + NOT_FOUND,
+                                               "with LD_LIBRARY_PATH of: " + EMPTY]),
+    ("no vantrel_init_lock",) + missing("vantrel_init_lock", "VANTRELinit_thelock"),
+    ("no vantrel_lock",) + missing("vantrel_lock", "VANTRELlock_thelock"),
+    ("no vantrel_unlock",) + missing("vantrel_unlock", "VANTRELunlock_thelock", blank=""),
+]
+
+
+def without_debugger(m, c):
+    for what, path, lines in CASES:
+        env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
+        if path == EMPTY:
+            path = scratch_dir()
+            lines = [l.replace(EMPTY, path) for l in lines]
+        if path is not None:
+            env["LD_LIBRARY_PATH"] = path
+        r = run(m.program, ["-run", TEST], env=env, timeout=60)
+        c.equal(r.status, 255 if lines else 0, what + ": status")
+        c.equal(r.resume, [TEST, "0" if lines else "1"], what + ": resume log")
+        got = [re.sub("^%s\\[\\d+\\]:  " % UNIT, "", l) for l in r.stderr.splitlines()]
+        c.equal(got, lines, what + ": failure lines")
+
+
+def holders(m, c, second_holder):
+    """Under the stand-in: the registered holders at each check; with
+    second_holder the stand-in registers another slot at the first one."""
+    what = "second holder written" if second_holder else "holders"
+    m.cmd("delete")
+    m.start("-run", TEST, log=True)
+    c.equal((m.read("test1lock.mutex"), m.read("(unsigned long)test1lock.tid")),
+            (0, 0xffffff7f), what + ": lock record's initial value")
+    seen = []
+
+    def check(m):
+        held = [i for i in range(10) if m.read("current_locks[%d]" % i)]
+        seen.append(held)
+        if second_holder and len(seen) == 1:
+            m.write("current_locks[%d]" % ((held[0] + 1) % 10 if held else 0), 1)
+        return False
+
+    m.at_entry("is_only_one", check)
+    closes = []
+    m.at_entry("dlclose", lambda m: closes.append(m.arg(0)) and False)
+    r = m.finish()
+    c.equal(len(seen), 10, what + ": one check per thread")
+    if second_holder:
+        c.equal(r.status, 255, what + ": status")
+        c.equal(r.resume, [TEST, "0"], what + ": resume log")
+    else:
+        c.check(all(len(h) == 1 for h in seen), what + ": one holder at each check", seen)
+        c.equal(sorted(h[0] for h in seen if h), list(range(10)), what + ": every slot once")
+        c.equal(r.status, 0, what + ": status")
+        c.equal(r.resume, [TEST, "1"], what + ": resume log")
+    c.check("FIXME" not in (r.log or ""), what + ": every thread found in test1threads", r.log)
+    c.equal(len(closes), 1, what + ": the library closed once")
+
+
+def never_released(m, c):
+    """The main thread's release of the library lock does nothing: every
+    thread stays in vantrel_lock, in the library, past the wait."""
+    what = "threads still in the library"
+    m.cmd("delete")
+    m.start("-run", TEST, log=True)
+    closes = []
+    m.at_call_site("func1_1", "createThreads", lambda m: m.skip("vantrel_unlock") and False)
+    m.at_entry("dlclose", lambda m: closes.append(m.arg(0)) and False)
+    r = m.finish()
+    c.equal(closes, [], what + ": the library stays open")
+    c.equal((r.status, r.sig), (0, None), what + ": status: passed, no crash")
+    c.equal(r.resume, [TEST, "1"], what + ": resume log")
+
+
+def session(m):
+    c = Checks()
+    without_debugger(m, c)
+    holders(m, c, False)
+    holders(m, c, True)
+    never_released(m, c)
+    c.done()
+
+
+standin.scenario(session, timeout=150)

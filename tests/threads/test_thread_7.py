@@ -1,0 +1,88 @@
+"""test_thread_7: calls of test_thread_7_level1 inserted at the entry of
+test_thread_7_level0, which all eight threads run four times: each thread
+makes its own call while the others run, the eight meet at both barriers,
+and 32 calls pass.  A call inserted where a thread is inside level1 already
+(level3), or made by a thread that thrds does not hold (the main thread,
+its entry cleared, at joinThread), ends the process with status 1; a
+thread whose calls never come leaves the others at the barrier, and the
+test fails after the barrier's ten seconds; with nothing inserted the
+count is 0."""
+import re
+
+import standin
+from delayed_attach import attach_when_ready
+from inserted_calls import insert_call
+from mutatee import Checks, run
+
+TEST = "test_thread_7"
+UNIT = re.escape("../src/../src/vantrel/test_thread_7_mutatee")
+LEVEL1 = "test_thread_7_level1"
+
+
+def not_main(m):
+    import gdb
+    return gdb.selected_thread().ptid[1] != m.pid
+
+
+def first():
+    """True at the first arrival only."""
+    seen = []
+
+    def once(m):
+        seen.append(m)
+        return len(seen) == 1
+    return once
+
+
+# (what, [(function a call of level1 is inserted into, on which arrivals)],
+#  the function of a last insertion that ends the process, writes before the
+#  threads start, status, the failure lines' texts)
+CASES = [
+    ("every thread", [("test_thread_7_level0", None)], None, {}, 0, []),
+    ("re-entered", [("test_thread_7_level0", None)], "test_thread_7_level3", {}, 1,
+     [r"Error, thread \d+ reentered instrumentation"]),
+    ("caller not in thrds", [], "joinThread", {"thrds[0].tid": 0}, 1,
+     [r"Error, couldn't find thread id \d+"]),
+    ("main thread never instrumented", [("test_thread_7_level0", not_main)], None, {}, 255,
+     [r"Not all threads reported.  Perhaps tramp guards are incorrectly preventing some "
+      r"threads from running", r"level1 called 28 times.  Expected 32"]),
+]
+
+
+def failure_lines(text):
+    return re.findall(r"^\[%s:\d+\] - (.*)$" % UNIT, text or "", re.M)
+
+
+def session(m):
+    c = Checks()
+    for what, points, last, writes, status, lines in CASES:
+        m.cmd("delete")
+        attach_when_ready(m, TEST, relay=bool(last))
+        for func, when in points:
+            insert_call(m, func, LEVEL1, when)
+        if last:
+            insert_call(m, last, LEVEL1, first(), stop=True)
+        for lvalue, value in writes.items():
+            m.write(lvalue, value)
+        m.write("isAttached", 1)
+        if last:
+            # The inserted call ends the process: gdb leaves before, since
+            # it fails when threads it is stopping vanish under it.
+            c.equal(m.cont().kind, "breakpoint", what + ": the last call inserted")
+            m.cmd("delete")
+            m.cmd("detach")
+        r = m.finish()
+        c.check(r.status == status, what + ": status",
+                "got %r, want %r; log: %r" % (r.status, status, r.log))
+        c.equal(r.resume, [TEST] + (["1" if status == 0 else "0"] if status != 1 else []),
+                what + ": resume log")
+        got = failure_lines(r.log)
+        c.check(len(got) == len(lines) and all(re.fullmatch(p, g) for p, g in zip(lines, got)),
+                what + ": failure lines", got)
+    r = run(m.program, ["-run", TEST], log=True)
+    c.equal((r.status, failure_lines(r.log)), (255, ["level1 called 0 times.  Expected 32"]),
+            "nothing inserted")
+    c.done()
+
+
+standin.scenario(session, timeout=150)
