@@ -39,6 +39,22 @@ foreach(test kr_breakpoint kr_singlestep kr_hw_breakpoint)
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
+# Fork and exec, threads, stat, groups, inferior calls, launch, terminate,
+# detach, temporary detach and libraries.  kr_terminate_stopped's unit
+# wraps the kr_terminate source under its own name.
+foreach(test kr_fork kr_fork_exec kr_thread kr_thread_cont kr_stat kr_groups kr_irpc
+             kr_launch kr_terminate kr_terminate_stopped kr_detach kr_temp_detach kr_library)
+  mutatee(${test} THREADS
+    UNITS src/gavrill/${test}_mutatee.c
+    HELPERS ${GAVRILL_TOOLS}
+    BUILDS c_pic c_abs cxx_pic cxx_abs)
+endforeach()
+
+# The program kr_fork_exec's children execute: the runtime only.
+mutatee(kr_exec_targ
+  UNITS src/gavrill/kr_exec_targ_mutatee.c
+  BUILDS c_pic c_abs cxx_pic cxx_abs)
+
 # Lifecycle mutatees: attach and detach, self-stop, spin and sleep loops,
 # exit, abort and a result file.
 foreach(test test2_6 test2_8 test2_14 test3_1 test3_3 test3_5 test3_6 test3_7)

@@ -4,6 +4,7 @@
 #ifndef COMMUNICATION_H
 #define COMMUNICATION_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #define CODE_SEND_PID   0xbeef0001u
@@ -66,5 +67,21 @@ COMM_SIZE_CHECK(send_addr, 16);
 COMM_SIZE_CHECK(syncloc, 4);
 COMM_SIZE_CHECK(forkinfo, 16);
 COMM_SIZE_CHECK(threadinfo, 56);
+
+/* Where the fields of the address, fork and thread records lie. */
+#define COMM_OFFSET_CHECK(type, field, offset) \
+    typedef char comm_offset_check_##type##_##field[ \
+        (offsetof(type, field) == (offset)) ? 1 : -1]
+
+COMM_OFFSET_CHECK(send_addr, addr, 8);
+COMM_OFFSET_CHECK(forkinfo, pid, 4);
+COMM_OFFSET_CHECK(forkinfo, is_threaded, 8);
+COMM_OFFSET_CHECK(forkinfo, is_done, 12);
+COMM_OFFSET_CHECK(threadinfo, pid, 8);
+COMM_OFFSET_CHECK(threadinfo, lwp, 16);
+COMM_OFFSET_CHECK(threadinfo, tid, 24);
+COMM_OFFSET_CHECK(threadinfo, a_stack_addr, 32);
+COMM_OFFSET_CHECK(threadinfo, initial_func, 40);
+COMM_OFFSET_CHECK(threadinfo, tls_addr, 48);
 
 #endif

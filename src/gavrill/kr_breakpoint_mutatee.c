@@ -1,8 +1,28 @@
 /* Software breakpoints: every calling thread calls bp0 to bp3 sixteen times
    each after the mutator has set its breakpoints on them. */
-#include <assert.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "quenby_mutatee_tools.h"
+
+/* The C library's assertion line, naming the source as the test's build
+   tree names it (the compiler's path stays in the debug line table). */
+#define KR_ASSERT_SOURCE "../src/../src/gavrill/kr_breakpoint_mutatee"
+#define kr_assert(expr) \
+    ((expr) ? (void)0 : kr_assert_fail(#expr, __LINE__, __extension__ __PRETTY_FUNCTION__))
+
+static void kr_assert_fail(const char *expr, unsigned int line, const char *func)
+{
+    const char *prog = (gargv != NULL && gargv[0] != NULL) ? gargv[0] : "";
+    const char *slash = strrchr(prog, '/');
+
+    if (slash != NULL)
+        prog = slash + 1;
+    fprintf(stderr, "%s%s%s:%u: %s: Assertion `%s' failed.\n",
+            prog, prog[0] ? ": " : "", KR_ASSERT_SOURCE, line, func, expr);
+    abort();
+}
 
 #define NUM_CALLS 16
 
@@ -34,7 +54,7 @@ static int threadFunc(int myid, void *data)
 {
     int i;
 
-    assert(((num_threads == 0) || (myid >= 0 && myid < num_threads)) && !data);
+    kr_assert(((num_threads == 0) || (myid >= 0 && myid < num_threads)) && !data);
     testLock(&init_lock);
     testUnlock(&init_lock);
     for (i = 0; i < NUM_CALLS; i++) {

@@ -4,7 +4,11 @@ thread then hits each breakpoint 16 times and the mutatee passes.  Without
 workers the initial thread makes the calls, with workers only they do.
 Then the peer makes chosen calls return at once: the mutatee reports the
 first shortfall only, by worker id and then bp0 to bp3, and fails; and
-workers that end with results other than 0 fail the finish."""
+workers that end with results other than 0 fail the finish.  A worker
+given an id out of range fails threadFunc's assertion: the C library's
+line, naming the source as the build tree does, and SIGABRT."""
+import os
+
 import mutatee
 import peer
 import standin
@@ -65,8 +69,49 @@ SHORTFALLS = [
 ]
 
 
+def bad_worker_id(s, ctl):
+    """The one worker enters threadFunc with the id 999 (it enters as soon
+    as the handshake is done): its assertion fails.  One worker, so that no
+    other thread's breakpoint stop is still pending when the process dies
+    (gdb 16 then loses track of that thread)."""
+    def spoil(m):
+        if m.arg(0) == 0:
+            m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
+    # After the ready byte every worker exists and waits at the gate.
+    if s.wait_ready() != b"X":
+        raise peer.PeerError("no ready byte")
+    ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
+    s.write_address()
+    s.accept()
+    s.recv_pid()
+    s.send("handshake", peer.CODE_HANDSHAKE)
+    try:                    # the worker may have ended the process already
+        s.recv_addrs(4)
+        s.send_sync()
+    except (peer.PeerError, OSError):
+        pass
+
+
+def assertion_line(m):
+    """The C library's assertion line, with the source named as the build
+    tree names it and the line of the assertion in threadFunc."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src",
+                          "gavrill", "kr_breakpoint_mutatee.c")
+    with open(source) as f:
+        line = [n for n, text in enumerate(f, 1) if "kr_assert(((num_threads" in text][0]
+    func = "int threadFunc(int, void*)" if peer.is_cxx(m.program) else "threadFunc"
+    return "%s: ../src/../src/gavrill/kr_breakpoint_mutatee:%d: %s: Assertion `((num_threads " \
+        "== 0) || (myid >= 0 && myid < num_threads)) && !data' failed.\n" % (
+            os.path.basename(m.program), line, func)
+
+
 def session(m):
     c = mutatee.Checks()
+    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=1)
+    c.equal(o.error, None, "bad worker id: peer failure")
+    c.equal((o.status, o.sig), (None, 6), "bad worker id: ended by SIGABRT")
+    c.contains(o.stderr, assertion_line(m), "bad worker id: the assertion line")
+    m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
     for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
         c.equal(o.data["addrs"], want, what + ": the four addresses, bp0 to bp3")

@@ -87,8 +87,9 @@ class Session:
     control inside gdb."""
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
-                 ctl=None, limits=None, path_len=None):
+                 ctl=None, limits=None, path_len=None, argv0=None):
         self.prog = os.path.abspath(prog)
+        self.argv0 = argv0 or self.prog
         self.test = test
         self.mt = mt
         self.args = list(args)
@@ -118,7 +119,7 @@ class Session:
         self.listener.bind(self.path)
         self.listener.listen(1)
         self.ready_r, w = os.pipe()
-        argv = [self.prog, "-signal_fd", str(w)] + mutatee_args(self.test, self.mt, self.args)
+        argv = [self.argv0, "-signal_fd", str(w)] + mutatee_args(self.test, self.mt, self.args)
         self.out = open(os.path.join(self.cwd, "peer.stdout"), "wb")
         self.err = open(os.path.join(self.cwd, "peer.stderr"), "wb")
         limits = self.limits
@@ -128,7 +129,7 @@ class Session:
             for res, value in limits.items():
                 resource.setrlimit(getattr(resource, res), (value, value))
 
-        self.proc = subprocess.Popen(argv, cwd=self.cwd, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(argv, executable=self.prog, cwd=self.cwd, stdin=subprocess.DEVNULL,
                                      stdout=self.out, stderr=self.err, pass_fds=(w,),
                                      preexec_fn=preexec if limits else None)
         os.close(w)
@@ -281,12 +282,14 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
-              path_len=None):
+              path_len=None, cwd=None, argv0=None):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
-    path."""
-    s = Session(prog, test, mt, args, limits=limits, path_len=path_len)
+    path; cwd and argv0: its working directory and the path it is started
+    by (default: a scratch folder and the program's absolute path)."""
+    s = Session(prog, test, mt, args, cwd=cwd, limits=limits, path_len=path_len,
+                argv0=argv0)
     start = time.time()
     s.spawn()
     watchdog = threading.Timer(timeout, s.kill)
@@ -426,14 +429,18 @@ class GdbControl:
         self._run_actions()
 
 
-def run_standin(m, prog, test, script, mt=None, args=(), timeout=45):
+def run_standin(m, prog, test, script, mt=None, args=(), timeout=45, cwd=None, argv0=None,
+                control=None):
     """Start the mutatee, attach the stand-in mutator `m` to it and play
     script(session, ctl) on a thread of its own while gdb runs the process;
-    the Outcome also holds `hits` ({breakpoint number: {lwp: hits}})."""
-    ctl = GdbControl(m)
-    s = Session(prog, test, mt, args, ctl=ctl)
+    the Outcome also holds `hits` ({breakpoint number: {lwp: hits}}).
+    cwd and argv0 as for run_alone; control: the class of `ctl` (a
+    GdbControl by default), which gets the process's Popen as `proc`."""
+    ctl = (control or GdbControl)(m)
+    s = Session(prog, test, mt, args, cwd=cwd, ctl=ctl, argv0=argv0)
     start = time.time()
     s.spawn()
+    ctl.proc = s.proc
     ctl.attach(s.pid)
     played = {}
 
@@ -497,13 +504,13 @@ def expect_fail(checks, outcome, test, lines, what, status=255):
         checks.equal(outcome.resume, [test, "0"], what + ": resume log")
 
 
-def standin_runs(m, checks, test, script, mts):
-    """Play script under the stand-in once per "-mt" count; each run must
-    pass.  Yields (label, outcome) for the runs that brought the script's
-    data back."""
+def standin_runs(m, checks, test, script, mts, control=None):
+    """Play script under the stand-in once per "-mt" count (with `ctl` of
+    the class `control`, as run_standin); each run must pass.  Yields
+    (label, outcome) for the runs that brought the script's data back."""
     for mt in mts:
         what = "-mt %d" % mt
-        o = run_standin(m, m.program, test, script, mt=mt)
+        o = run_standin(m, m.program, test, script, mt=mt, control=control)
         expect_pass(checks, o, test, what)
         if checks.check(o.data is not None, what + ": peer data", o):
             yield mt, what, o

@@ -1,0 +1,137 @@
+"""Misbehaving mutators in the exchanges of the fork, exec, thread, stat,
+group, inferior-call, detach, temporary-detach and library mutatees,
+without a debugger: a wrong record code, a connection closed early, an
+answer that never comes (the peer waits, then goes).  Every run must end in
+bounded time with its failure lines and never with a pass: with status 255,
+or by SIGPIPE where the mutatee's next send meets the closed connection.
+kr_groups' cases run with workers: they end only because every thread
+reaches the cycle's closing barrier after the initial thread's failed
+receive."""
+import struct
+import sys
+import time
+
+import exchanges
+import mutatee
+import peer
+
+WRONG = peer.CODE_ALLOW_EXIT
+SIGPIPE = 13
+
+
+def R(kind, times=1):
+    """Receive `times` records of `kind` (None: one per thread)."""
+    def step(s):
+        n = s.mt + 1 if times is None else times
+        for _ in range(n):
+            s.recv(kind)
+    return step
+
+
+def S(kind, code):
+    return lambda s: s.send(kind, code)
+
+
+def CLOSE(s):
+    s.close()
+
+
+def SILENT(s):
+    time.sleep(2.5)
+    s.close()
+
+
+def RELEASE(s):
+    """kr_stat: write 1 into spin_here, whose address came first."""
+    s.write_memory(s.spin_here, struct.pack("<I", 1))
+
+
+def ADDR(s):
+    s.spin_here = s.recv("send_addr")[2]
+
+
+def script(steps):
+    def play(s):
+        s.connect()
+        for step in steps:
+            step(s)
+    return play
+
+
+SYNC_UNEXPECTED = ["Recieved unexpected sync message\n"]
+GROUPS = ["Mutatee received unexpected non-sync message\n"]
+WRONG_HANDSHAKE = ["Received event that wasn't handshake\n"]
+
+# test, what the peer does wrong, steps after the handshake, -mt,
+# failure lines, the end: 255 or SIGPIPE.
+CASES = [
+    ("kr_fork", "wrong sync code", [R("send_addr"), S("syncloc", WRONG)], 2,
+     SYNC_UNEXPECTED, 255),
+    ("kr_fork", "closed instead of the sync", [R("send_addr"), CLOSE], 0, SYNC_UNEXPECTED, 255),
+    ("kr_fork_exec", "closed after the handshake", [CLOSE], 2, [], SIGPIPE),
+    ("kr_thread", "wrong sync code", [R("threadinfo", None), S("syncloc", WRONG)], 3,
+     SYNC_UNEXPECTED, 255),
+    ("kr_thread", "silent, then closed", [R("threadinfo", None), SILENT], 0,
+     SYNC_UNEXPECTED, 255),
+    ("kr_thread_cont", "wrong stop handshake",
+     [R("handshake"), S("handshake", WRONG), R("handshake"),
+      S("allow_exit", peer.CODE_ALLOW_EXIT)], 2, WRONG_HANDSHAKE, 255),
+    ("kr_thread_cont", "wrong allow_exit code",
+     [R("handshake"), S("handshake", peer.CODE_HANDSHAKE), R("handshake"),
+      S("allow_exit", peer.CODE_HANDSHAKE)], 2, ["Recieved event that wasn't allow_exit\n"], 255),
+    ("kr_thread_cont", "closed instead of the stop handshake", [R("handshake"), CLOSE], 2,
+     WRONG_HANDSHAKE, SIGPIPE),
+    ("kr_thread_cont", "closed instead of allow_exit", [CLOSE], 0,
+     ["Recieved event that wasn't allow_exit\n"], 255),
+    ("kr_stat", "closed after the first cycle", [ADDR, R("syncloc"), CLOSE, RELEASE], 2,
+     [], SIGPIPE),
+    ("kr_groups", "wrong code in the first cycle",
+     [R("send_addr", 3), R("syncloc"), S("syncloc", WRONG)], 3, GROUPS, 255),
+    ("kr_groups", "closed in the second cycle",
+     [R("send_addr", 3), R("syncloc"), S("syncloc", peer.CODE_SYNCLOC), R("syncloc"), CLOSE],
+     3, GROUPS, 255),
+    ("kr_groups", "silent in the third cycle, then closed",
+     [R("send_addr", 3)] + [R("syncloc"), S("syncloc", peer.CODE_SYNCLOC)] * 2
+     + [R("syncloc"), SILENT], 3, GROUPS, 255),
+    ("kr_irpc", "wrong sync code", [R("send_addr", 4), S("syncloc", WRONG)], 2,
+     SYNC_UNEXPECTED, 255),
+    ("kr_irpc", "closed instead of the sync", [R("send_addr", 4), CLOSE], 0,
+     SYNC_UNEXPECTED, 255),
+    ("kr_detach", "wrong sync code", [S("syncloc", peer.CODE_HANDSHAKE)], 2,
+     ["Incorrect sync code: beef0002\n"], 255),
+    ("kr_detach", "silent, then closed", [SILENT], 0, ["Incorrect sync code: 0\n"], 255),
+    ("kr_temp_detach", "wrong first sync code", [S("syncloc", WRONG)], 2,
+     ["Incorrect sync code\n"], 255),
+    ("kr_temp_detach", "closed instead of the first sync", [CLOSE], 0,
+     ["Incorrect sync code\n"], 255),
+    ("kr_temp_detach", "wrong last sync code",
+     [S("syncloc", peer.CODE_SYNCLOC), R("send_addr"), R("syncloc"), S("syncloc", WRONG)], 2,
+     ["Event count: ", "Incorrect sync code\n"], 255),
+    ("kr_library", "wrong sync code", [R("syncloc"), S("syncloc", WRONG)], 2,
+     SYNC_UNEXPECTED, 255),
+    ("kr_library", "silent, then closed", [R("syncloc"), SILENT], 0, SYNC_UNEXPECTED, 255),
+]
+
+
+def main(prog):
+    c = mutatee.Checks()
+    for test, what, steps, mt, lines, end in CASES:
+        what = "%s, %s, -mt %d" % (test, what, mt)
+        target = exchanges.sibling(prog, test)
+        cwd = exchanges.lay_out(mutatee.scratch_dir(), prog)
+        argv0 = "kr_fork_exec" + exchanges.build_of(prog) if test == "kr_fork_exec" else None
+        o = peer.run_alone(target, test, script(steps), mt=mt, timeout=30, cwd=cwd, argv0=argv0)
+        c.equal(o.error, None, what + ": peer failure")
+        if end == SIGPIPE:
+            c.equal((o.status, o.sig), (None, SIGPIPE), what + ": ended by SIGPIPE")
+            for line in lines:
+                c.contains(o.stderr, line, what + ": failure line")
+            c.check("All tests passed." not in o.stdout, what + ": no pass line", o.stdout)
+        else:
+            peer.expect_fail(c, o, test, lines, what)
+        c.check(o.elapsed < 15, what + ": ended in bounded time", "%.1f s" % o.elapsed)
+    c.done()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

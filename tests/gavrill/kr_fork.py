@@ -1,0 +1,63 @@
+"""kr_fork under gdb, which keeps every forked child: the peer breaks on
+bp_func at the address the mutatee sent before it answers; every thread's
+child then hits that breakpoint once and exits with status 4, and the
+forkinfo series names children that did.  A child made to jump to address 0
+at the breakpoint dies of SIGSEGV, which fails the test with the signal's
+number, and the series still comes."""
+import exchanges
+import mutatee
+import peer
+import process_control
+import standin
+
+
+def play(s, ctl, killing=False):
+    state = {}
+
+    def arm(addr):
+        def set_up(g):
+            g.follow_forks()
+            kill = None
+            if killing:
+                g.m.cmd("handle SIGSEGV nostop noprint pass")
+
+                def kill(g, done=[]):
+                    if not done:
+                        done.append(g.lwp())
+                        g.m.set_reg("eip", 0)     # a SIGSEGV, which gdb passes on
+            state["bp"] = g.breakpoint("*%#x" % addr, callback=kill)
+        ctl.act(set_up)
+    data = exchanges.play_fork(s, after_addr=arm)
+    data["bp"] = state["bp"]
+    data["exits"] = ctl.child_exits       # complete once the run has ended
+    return data
+
+
+def session(m):
+    c = mutatee.Checks()
+    # Threads by their LWPs alone: the thread library's view of a forked
+    # child is its parent's copied list, which confuses gdb (a parent's
+    # thread is taken for gone, then for new, and its registers are lost).
+    m.cmd("set libthread-db-search-path /nonexistent")
+    for mt, what, o in process_control.passing_runs(m, c, "kr_fork", play, (0, 3)):
+        c.equal(o.data["addr"], exchanges.address(m.program, "kr_fork.bp_func"),
+                what + ": bp_func's address")
+        hits = o.hits.get(o.data["bp"], {})
+        children = {pid: end for pid, end in o.data["exits"].items() if pid != o.pid}
+        c.equal(len(children), mt + 1, what + ": one child per thread")
+        c.equal(sorted(children.values()), [(4, None)] * (mt + 1), what + ": every child exits with 4")
+        c.equal(sorted(hits), sorted(children), what + ": every child hit bp_func")
+        c.equal(sorted(hits.values()), [1] * (mt + 1), what + ": once each")
+        series = o.data["series"]
+        c.equal(len(series), max(mt, 1), what + ": forkinfo records")
+        c.check(all(r["pid"] in children for r in series), what + ": the series names children",
+                series)
+
+    o = process_control.run(m, "kr_fork", lambda s, ctl: play(s, ctl, killing=True), 2)
+    c.equal(o.error, None, "child killed: peer failure (the series came)")
+    peer.expect_fail(c, o, "kr_fork", ["Child received unexpected signal: 11\n"], "child killed")
+    c.done()
+
+
+if __name__ == "__main__":
+    standin.scenario(session)
