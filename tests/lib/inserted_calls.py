@@ -9,14 +9,6 @@ from standin import StandinError
 PROLOGUE = b"\x55\x89\xe5"
 
 
-def _set_innermost(m, reg, value):
-    """Write a register of the thread itself: after a write of $ebp or $esp
-    gdb may select an outer frame, whose registers are the unwound ones."""
-    import gdb  # the session runs inside gdb
-    gdb.newest_frame().select()
-    m.set_reg(reg, value)
-
-
 def insert_call(m, func, callee, when=None, stop=False):
     """At each arrival of a thread at func's entry (for which `when(m)`
     holds, if given) the thread itself calls callee (void, no arguments)
@@ -26,7 +18,7 @@ def insert_call(m, func, callee, when=None, stop=False):
     call the thread goes on in func as if it had set up its frame itself,
     and a walk from inside callee finds func, with its frame, as the
     caller.  With stop, `cont` returns once a call is inserted (before the
-    thread makes it).  The breakpoint."""
+    thread makes it).  Returns the breakpoint."""
     entry = m.addr(func)
     target = m.addr(callee)
     if m.mem(entry, len(PROLOGUE)) != PROLOGUE:
@@ -39,7 +31,7 @@ def insert_call(m, func, callee, when=None, stop=False):
         m.poke(esp, (entry + len(PROLOGUE)).to_bytes(4, "little")
                + m.reg("ebp").to_bytes(4, "little"))
         for reg, value in (("ebp", esp + 4), ("esp", esp), ("eip", target)):
-            _set_innermost(m, reg, value)
+            m.set_reg(reg, value)
         return stop
 
     return m.at_address(entry, arrive)

@@ -497,6 +497,10 @@ class Standin:
         return int(gdb.parse_and_eval("$" + name)) & 0xffffffff
 
     def set_reg(self, name, value):
+        """Write a register of the thread itself.  After a write of $ebp or
+        $esp gdb may select an outer frame, whose registers are the unwound
+        ones, so the innermost frame is selected before each write."""
+        gdb.newest_frame().select()
         self.cmd("set var $%s = %d" % (name, value))
 
     def mem(self, address, n):
