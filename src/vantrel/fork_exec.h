@@ -53,26 +53,27 @@ static inline char **companion_argv(const char *name, const char *companion)
     return argv;
 }
 
-/* Forks; each process calls `func` once between its debug lines.  0 in
-   both processes, -1 after "error on fork\n" when the fork fails. */
-static inline int fork_and_call(void (*func)(void))
-{
-    const char *role;
-    int pid;
-
-    flush_std_streams();
-    pid = fork();
-    if (pid < 0) {
-        logerror("error on fork\n");
-        return -1;
-    }
-    role = pid == 0 ? "Child" : "Parent";
-    if (debugPrint)
-        printf("%s: starting tests\n", role);
-    func();
-    if (debugPrint)
-        printf("%s: done with tests, exiting\n", role);
-    return 0;
-}
+/* Forks; each process then calls `func` once between its debug lines.
+   A macro, so that the fork and the direct call of `func` stand in the
+   entry function that uses it, where the mutator looks for them.  When the
+   fork fails it logs "error on fork\n" and the entry function returns -1. */
+#define FORK_AND_CALL(func)                                             \
+    do {                                                                \
+        const char *fork_role_;                                         \
+        int fork_pid_;                                                  \
+                                                                        \
+        flush_std_streams();                                            \
+        fork_pid_ = fork();                                             \
+        if (fork_pid_ < 0) {                                            \
+            logerror("error on fork\n");                                \
+            return -1;                                                  \
+        }                                                               \
+        fork_role_ = fork_pid_ == 0 ? "Child" : "Parent";               \
+        if (debugPrint)                                                 \
+            printf("%s: starting tests\n", fork_role_);                 \
+        func();                                                         \
+        if (debugPrint)                                                 \
+            printf("%s: done with tests, exiting\n", fork_role_);       \
+    } while (0)
 
 #endif

@@ -16,8 +16,7 @@ void test_fork_5_func1(void)
 
 int test_fork_5_mutatee(void)
 {
-    if (fork_and_call(test_fork_5_func1) < 0)
-        return -1;
+    FORK_AND_CALL(test_fork_5_func1);
     if (test_fork_5_passed) {
         test_passes(testname);
         return 0;

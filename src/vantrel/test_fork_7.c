@@ -15,5 +15,6 @@ void test_fork_7_func1(void)
 
 int test_fork_7_mutatee(void)
 {
-    return fork_and_call(test_fork_7_func1);
+    FORK_AND_CALL(test_fork_7_func1);
+    return 0;
 }

@@ -75,10 +75,13 @@ def state(pid):
 def once_per_process(callback):
     """The callback, run at the first hit in each process only.  With two
     processes followed, gdb can report a hit a second time at the same
-    place, the process not having moved on, when the other process's event
-    (its exit, a hit) came in meanwhile.  Each function instrumented this
-    way runs once per process by design; the runs without a debugger count
-    its lines."""
+    place, the process not having moved on: the other process's event (its
+    exit, a hit), reported while gdb steps this one over the breakpoint,
+    cancels the step, and the next resume runs onto the breakpoint again.
+    Each function instrumented this way runs once per process by design;
+    the runs without a debugger count its lines.  A callback that only
+    reads, or writes the same values again, needs no such guard and still
+    sees a second real call."""
     done = set()
 
     def first(m):
@@ -149,9 +152,11 @@ def fork_both(m, c, test, flag=None, flag_in=("parent", "child"), fork_fails=Fal
         role = "parent" if m.pid == parent else "child"
         if flag and role in flag_in:
             m.write(flag, 1)
-    m.at_exit(test + "_func1", once_per_process(after))
+    # Not guarded by once_per_process: a hit gdb reports twice reads and
+    # writes the same again, while a second real call shows as dummyVal 20.
+    m.at_exit(test + "_func1", after)
     if fork_fails:
-        fail_calls(m, "fork_and_call", "fork", -1)
+        fail_calls(m, test + "_mutatee", "fork", -1)
     r = m.finish()
     m.cmd("delete")
     return parent, seen, r
@@ -166,6 +171,12 @@ def fork_scenario(test, rows, passes=False):
     def session(m):
         c = Checks()
         symbols.check(m, c, rows)
+        # The mutator finds the fork and the call of the test's function in
+        # the entry function itself.
+        entry = test + "_mutatee"
+        for callee in ("fork", test + "_func1"):
+            c.check(m.call_sites(entry, callee), "%s calls %s directly" % (entry, callee),
+                    [i for i in m.instructions(entry) if i[1].startswith("call")])
         # (what, processes whose flag is set, exit statuses and resume-log
         # verdicts of parent and child)
         cases = [("both processes instrumented", ("parent", "child"),
