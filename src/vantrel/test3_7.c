@@ -9,8 +9,10 @@ void test3_7_call1(void);
 void test3_7_call1(void)
 {
     test7counter++;
-    if (debugPrint)
+    if (debugPrint) {
         printf("test7counter = %d\n", test7counter);
+        fflush(stdout);         /* the process never reaches exit */
+    }
 }
 
 int test3_7_mutatee(void)

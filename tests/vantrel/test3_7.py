@@ -1,6 +1,7 @@
 """test3_7: spins until something ends it; the mutator attaches, calls
 test3_7_call1 three times (test7counter ends at 3, each call reporting the
-new value with "-verbose"), and detaches; the scenario ends the process."""
+new value at once with "-verbose"), and detaches; the scenario ends the
+process."""
 import lifecycle
 import standin
 from mutatee import Checks
@@ -18,10 +19,11 @@ def session(m):
     for _ in range(3):
         m.call("test3_7_call1")
     c.equal(m.read("test7counter"), 3, "test7counter after three calls")
-    m.call("(int)fflush(0)")    # the lines are buffered; the process never exits
+    # Each line reaches the stream by itself: the process is ended by a
+    # signal and never flushes at an exit.
     out = m.result().stdout
     c.check(out.endswith("test7counter = 1\ntest7counter = 2\ntest7counter = 3\n"),
-            "each call's line", out)
+            "each call's line written out", out)
     lifecycle.detach_and_end(m, c, proc, "test3_7")
     c.done()
 
