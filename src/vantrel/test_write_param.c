@@ -71,8 +71,8 @@ int test_write_param_func(void)
 
 int test_write_param_mutatee(void)
 {
-    /* Only a run whose checks all held passes. */
-    if (test_write_param_func() == -1)
+    /* Only a run whose checks all held (a result of 0) passes. */
+    if (test_write_param_func() != 0)
         return -1;
     test_passes(testname);
     return 0;

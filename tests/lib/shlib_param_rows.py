@@ -42,15 +42,18 @@ def _params(m, base):
             m.write("*(long *)%d" % (m.reg("esp") + 4 + 4 * k), value)
 
 
-def test_write_param(m, call1=range(1, 9), call2=range(11, 19), call3=20, call4=30):
+def test_write_param(m, call1=range(1, 9), call2=range(11, 19), call3=20, call4=30,
+                     func=None):
     """The parameters of test_write_param_call1 and _call2 rewritten at their
-    entries, the results of _call3 and _call4 replaced at their exits; a
-    None parameter or result is left alone."""
+    entries, the results of _call3 and _call4 (and, when func is given,
+    test_write_param_func's own) replaced at their exits; a None parameter
+    or result is left alone."""
     m.at_entry("test_write_param_call1", lambda m: _params(m, list(call1)))
     m.at_entry("test_write_param_call2", lambda m: _params(m, list(call2)))
-    for func, result in (("test_write_param_call3", call3), ("test_write_param_call4", call4)):
+    for name, result in (("test_write_param_call3", call3), ("test_write_param_call4", call4),
+                         ("test_write_param_func", func)):
         if result is not None:
-            m.at_exit(func, lambda m, result=result: m.set_reg("eax", result))
+            m.at_exit(name, lambda m, result=result: m.set_reg("eax", result & 0xffffffff))
 
 
 INSTRUMENT = {"snip_ref_shlib_var": snip_ref_shlib_var,

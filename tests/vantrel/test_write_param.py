@@ -12,6 +12,8 @@ CASES = [
     ("call1's parameters shifted by one", {"call1": range(2, 10)},
      "".join("parameter p%d is incorrect in call1\n" % k for k in range(1, 9))
      + "test_write_param failed", False),
+    # Only a result of 0 passes, whatever else the function returns.
+    ("everything rewritten, the function's result 1", {"func": 1}, "", False),
     ("call4's result 31", {"call4": 31},
      "Return value for call4 was incorrect\ntest_write_param failed", False),
     ("nothing rewritten", {"call1": [None] * 8, "call2": [None] * 8, "call3": None, "call4": None},
