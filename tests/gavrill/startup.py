@@ -14,18 +14,23 @@ FAILED_CONNECT = ["Error initializing connection to mutator\n", "Initialization 
 FAILED_HANDSHAKE = ["Could not handshake with server\n", "Initialization failed\n"]
 
 
-def starting(s):
-    """Connect, noting the ready byte and the threads before the address."""
-    ready = s.wait_ready()
-    tasks = s.tasks()
-    if ready != b"X":
-        return {"ready": ready.decode(errors="replace"), "tasks": tasks}
+def serve(s):
+    """Write the address, connect and play kr_breakpoint's records."""
     s.write_address()
     s.accept()
     s.recv_pid()
     s.send("handshake", peer.CODE_HANDSHAKE)
     s.recv_addrs(4)
     s.send_sync()
+
+
+def starting(s):
+    """Connect, noting the ready byte and the threads before the address."""
+    ready = s.wait_ready()
+    tasks = s.tasks()
+    if ready != b"X":
+        return {"ready": ready.decode(errors="replace"), "tasks": tasks}
+    serve(s)
     return {"ready": "X", "tasks": tasks}
 
 
@@ -41,7 +46,8 @@ def with_text(text):
 
 
 def impostor_first(s):
-    """Another process connects before the mutatee and claims its pid: the
+    """Another process (the peer's own) connects before the mutatee and
+    claims its pid: the
     peer must refuse that connection, then serve the mutatee's."""
     if s.wait_ready() != b"X":
         raise peer.PeerError("no ready byte")
@@ -56,12 +62,7 @@ def impostor_first(s):
         refused = str(e)
     s.close()
     fake.close()
-    s.write_address()
-    s.accept()
-    s.recv_pid()
-    s.send("handshake", peer.CODE_HANDSHAKE)
-    s.recv_addrs(4)
-    s.send_sync()
+    serve(s)
     return {"refused": refused}
 
 
