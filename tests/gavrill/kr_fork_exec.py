@@ -33,7 +33,9 @@ def session(m):
     # in another's, which then dies of SIGSEGV or SIGILL; with one address
     # layout for all (no randomisation, inherited from gdb's process by the
     # mutatee and its children) that address holds the same instruction.
-    ctypes.CDLL(None, use_errno=True).personality(ADDR_NO_RANDOMIZE)
+    # 0xffffffff only asks; the other bits of gdb's persona stay as they are.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.personality(libc.personality(0xffffffff) | ADDR_NO_RANDOMIZE)
     m.cmd("set follow-exec-mode new")
     build = exchanges.build_of(m.program)
     for mt in (0, 3):

@@ -2,6 +2,8 @@
 byte "X", the "-mt" workers already running before the address is written,
 the address text the mutator writes, and the counts that cannot be served.
 Played with kr_breakpoint, whose peer only has to send the sync record."""
+import socket
+import struct
 import sys
 
 import mutatee
@@ -12,18 +14,23 @@ FAILED_CONNECT = ["Error initializing connection to mutator\n", "Initialization 
 FAILED_HANDSHAKE = ["Could not handshake with server\n", "Initialization failed\n"]
 
 
-def starting(s):
-    """Connect, noting the ready byte and the threads before the address."""
-    ready = s.wait_ready()
-    tasks = s.tasks()
-    if ready != b"X":
-        return {"ready": ready.decode(errors="replace"), "tasks": tasks}
+def serve(s):
+    """Write the address, connect and play kr_breakpoint's records."""
     s.write_address()
     s.accept()
     s.recv_pid()
     s.send("handshake", peer.CODE_HANDSHAKE)
     s.recv_addrs(4)
     s.send_sync()
+
+
+def starting(s):
+    """Connect, noting the ready byte and the threads before the address."""
+    ready = s.wait_ready()
+    tasks = s.tasks()
+    if ready != b"X":
+        return {"ready": ready.decode(errors="replace"), "tasks": tasks}
+    serve(s)
     return {"ready": "X", "tasks": tasks}
 
 
@@ -36,6 +43,27 @@ def with_text(text):
         s.write_address(text if text is not None else "un_socket /tmp/" + "p" * 300)
         return None
     return script
+
+
+def impostor_first(s):
+    """Another process (the peer's own) connects before the mutatee and
+    claims its pid: the
+    peer must refuse that connection, then serve the mutatee's."""
+    if s.wait_ready() != b"X":
+        raise peer.PeerError("no ready byte")
+    fake = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    fake.connect(s.path)
+    fake.sendall(struct.pack(peer.FORMATS["send_pid"], peer.CODE_SEND_PID, s.pid))
+    s.accept()
+    try:
+        s.recv_pid()
+        refused = None
+    except peer.PeerError as e:
+        refused = str(e)
+    s.close()
+    fake.close()
+    serve(s)
+    return {"refused": refused}
 
 
 # "-mt" arguments after "-run": threads before the address is written.
@@ -92,6 +120,11 @@ def main(prog):
     for length in (107, 108):
         o = peer.run_alone(prog, TEST, starting, mt=2, path_len=length)
         peer.expect_pass(c, o, TEST, "socket path of %d characters" % length)
+
+    o = peer.run_alone(prog, TEST, impostor_first, mt=2)
+    peer.expect_pass(c, o, TEST, "impostor first")
+    c.check(o.data is not None and "the connection comes from pid" in (o.data["refused"] or ""),
+            "impostor first: its send_pid refused", o.data)
 
     for text, lines in TEXTS:
         what = "address %r" % (text if text is not None else "un_socket <300 characters>")

@@ -171,12 +171,22 @@ class Session:
         self.conn.settimeout(self.io_timeout)
         return self.conn
 
+    def peer_credentials(self):
+        """(pid, uid, gid) of the process that connected, from the kernel."""
+        return struct.unpack("3i", self.conn.getsockopt(socket.SOL_SOCKET, socket.SO_PEERCRED,
+                                                        struct.calcsize("3i")))
+
     def recv_pid(self):
         code, pid = self.recv("send_pid", code=None)
         if code != CODE_SEND_PID:
             raise PeerError("first record has code %#x, not send_pid" % code)
         if pid != self.pid:
             raise PeerError("send_pid carries %d, the process is %d" % (pid, self.pid))
+        # The record says who it claims to be; the kernel says who connected.
+        cred_pid, cred_uid, _ = self.peer_credentials()
+        if (cred_pid, cred_uid) != (self.pid, os.getuid()):
+            raise PeerError("the connection comes from pid %d uid %d, not the mutatee %d"
+                            % (cred_pid, cred_uid, self.pid))
         return pid
 
     def connect(self):
