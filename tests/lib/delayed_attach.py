@@ -42,3 +42,47 @@ def attach_when_ready(m, test, *args, seconds=40, relay=False):
 def _child(pid):
     with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
         return int(f.read().split()[0])
+
+
+def held_worker(m, c, test, entries, seconds=2):
+    """The start-up wait itself, under the stand-in: the first worker to
+    reach init_func calls sleep(seconds) there first (the stand-in makes
+    the thread call it, so the others run on meanwhile), and the handshake
+    must come only once that worker has set its threads_running entry too:
+    at the entry of handleAttach every entry in `entries` reads 1.  Run
+    without "-attach" (the handshake returns at once); the process is
+    killed afterwards."""
+    import gdb  # the session runs inside gdb
+    m.cmd("delete")
+    m.start("-run", test, log=True)
+    entry = m.addr("init_func")
+    sleep = m.addr("sleep")
+    held = {}
+
+    def arrive(m):
+        me = gdb.selected_thread().num
+        esp = m.reg("esp")
+        if not held:
+            held.update(thread=me, esp=esp, back=False)
+            m.poke(esp - 8, entry.to_bytes(4, "little") + seconds.to_bytes(4, "little"))
+            writes = (("esp", esp - 8), ("eip", sleep))
+        elif me == held["thread"] and esp == held["esp"] - 4:
+            held["back"] = True     # back from sleep: drop its argument
+            writes = (("esp", held["esp"]),)
+        else:
+            writes = ()
+        for reg, value in writes:
+            m.thread(me)            # its own registers, not an outer frame's
+            m.set_reg(reg, value)
+        return False
+
+    seen = []
+    m.at_address(entry, arrive)
+    m.at_entry("handleAttach", lambda m: seen.append(
+        ([m.read("threads_running[%d]" % i) for i in entries], held.get("back"))) or True)
+    stop = m.cont()
+    c.equal(stop.kind, "breakpoint", "held worker: the handshake is reached")
+    c.equal(seen, [([1] * len(entries), True)],
+            "held worker: at the handshake every worker runs, the held one too")
+    m.cmd("delete")
+    m.cmd("kill")

@@ -2,7 +2,7 @@
 itself, as inserted code runs: the other threads go on meanwhile (an
 inferior call would hold them), so the callee may wait for them.  The
 stand-in has no trampoline: the callee's caller in a stack walk is the
-function it was inserted into, just past its first instruction."""
+function it was inserted into, just past its frame set-up."""
 from standin import StandinError
 
 # push %ebp; mov %esp,%ebp: the frame set-up every function here begins with.

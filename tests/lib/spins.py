@@ -27,16 +27,38 @@ def main_thread_frames(m):
     return m.cmd("bt")
 
 
-def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=None):
+def held_at_release(body, seen):
+    """At the main thread's release of the mutex it held while creating the
+    threads, appends to seen the number of threads besides the main one and
+    whether none of them has got past its lockLock in body."""
+    def check(m):
+        frames = []
+        for t in m.threads()[1:]:
+            m.thread(t)
+            frames.append(m.cmd("bt"))
+        m.thread(1)
+        seen.append((len(frames), all("lockLock" in f or body not in f for f in frames)))
+        return False
+    return check
+
+
+def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=None,
+             body=None):
     """test spins in func while flag holds idle, until the stand-in writes
     release.  threads: the array of the identifiers of the threads it
     creates; steps: lock steps of each kind that the debug lines show;
     stderr: what the test writes there at its end; settle(m, c), if given,
-    runs at the spin before the release."""
+    runs at the spin before the release; body, if given, is the threads'
+    function, held at the mutex until func unlocks it."""
     def session(m):
         c = Checks()
         m.start("-run", test, "-verbose", log=True)
+        held = []
+        if body:
+            m.at_call_site(func, "unlockLock", held_at_release(body, held))
         stop, where = to_spin(m, flag)
+        if body:
+            c.equal(held, [(10, True)], "at the release: ten threads, none past lockLock")
         c.equal(stop.kind, "breakpoint", "the test reads %s" % flag)
         c.contains(where, func, "first read in %s" % func)
         c.equal(m.read(flag), idle, "%s while spinning" % flag)

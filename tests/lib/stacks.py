@@ -1,6 +1,7 @@
 """Stack walks for the stand-in: the frames of the selected thread as the
 mutator's walk names them."""
 import re
+import signal
 
 SIGNAL_FRAME = "<signal frame>"
 
@@ -36,13 +37,23 @@ def chain(*funcs):
     return list(funcs) + ["main"]
 
 
-def scenario(test, first, cases=((None, None),), callee=None, passes=False):
+def alarm_caught(m):
+    """True while the process has a handler of its own for SIGALRM."""
+    with open("/proc/%d/status" % m.pid) as f:
+        mask = [l.split()[1] for l in f if l.startswith("SigCgt:")][0]
+    return bool(int(mask, 16) >> (signal.SIGALRM - 1) & 1)
+
+
+def scenario(test, first, cases=((None, None),), callee=None, passes=False,
+             caught=(False, False)):
     """A whole stack-walk scenario: for each case (function the stand-in
     inserts a call of callee into, or None; frames at the second stop),
     run the test, compare the walk at the first self-stop with `first`
     and, with the insertion, at the second stop with the case's frames;
     then the test runs to its end without a further stop, passing only
-    when `passes`."""
+    when `passes`.  caught: whether the test's SIGALRM handler is installed
+    at the first and at the second stop; when the entry function returns,
+    the disposition it found is back."""
     import standin
     from inserted_calls import insert_call
     from mutatee import Checks
@@ -55,12 +66,17 @@ def scenario(test, first, cases=((None, None),), callee=None, passes=False):
             m.start("-run", test, log=True)
             if into:
                 insert_call(m, into, callee)
+            at_return = []
+            m.at_exit(test + "_mutatee", lambda m: at_return.append(alarm_caught(m)) and False)
             stops = [first] + ([second] if into else [])
             for n, want in enumerate(stops, 1):
                 stop = m.cont()
                 c.equal(stop.signal, "SIGSTOP", "%s: stop %d" % (what, n))
                 c.equal(frames(m), want, "%s: frames at stop %d" % (what, n))
+                c.equal(alarm_caught(m), caught[n - 1], "%s: SIGALRM handled at stop %d"
+                        % (what, n))
             r = m.finish()
+            c.equal(at_return, [False], what + ": SIGALRM's disposition restored")
             c.equal(r.stops, 0, what + ": no further stop")
             c.equal(r.status, 0 if passes else 255, what + ": status")
             c.equal(r.resume, [test, "1" if passes else "0"], what + ": resume log")

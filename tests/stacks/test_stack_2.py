@@ -6,4 +6,5 @@ import stacks
 
 stacks.scenario("test_stack_2", stacks.chain(
     "stop_process_", "test_stack_2_func4", "sigalrm_handler", stacks.SIGNAL_FRAME,
-    "test_stack_2_func3", "test_stack_2_func2", "test_stack_2_func1", "test_stack_2_mutatee"))
+    "test_stack_2_func3", "test_stack_2_func2", "test_stack_2_func1", "test_stack_2_mutatee"),
+    caught=(True, None))

@@ -6,4 +6,4 @@ import spins
 
 spins.scenario("test_thread_2", "mutateeIdle", "func3_1", 1, 0, "test3_threads",
                {"creating": 1, "locking": 11, "unlocking": 11, "destroying": 0},
-               stderr="Done with func3_1\n")
+               stderr="Done with func3_1\n", body="thread_main3")

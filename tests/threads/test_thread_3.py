@@ -4,4 +4,5 @@ ends without a pass (the verdict is the mutator's)."""
 import spins
 
 spins.scenario("test_thread_3", "mutateeIdle", "func4_1", 1, 0, "test4_threads",
-               {"creating": 1, "locking": 11, "unlocking": 11, "destroying": 0})
+               {"creating": 1, "locking": 11, "unlocking": 11, "destroying": 0},
+               body="thread_main4")

@@ -4,7 +4,7 @@ without a pass (the verdict is the mutator's)."""
 import re
 
 import standin
-from delayed_attach import attach_when_ready
+from delayed_attach import attach_when_ready, held_worker
 from mutatee import Checks
 
 TEST = "test_thread_6"
@@ -41,6 +41,7 @@ def session(m):
     log = r.log or ""
     c.check(0 <= log.find("Waiting for mutator to attach") < log.find("Mutator attached")
             < log.find(STAGES[0]), "the handshake before stage 1", log)
+    held_worker(m, c, TEST, range(4))
     c.done()
 
 

@@ -10,7 +10,7 @@ count is 0."""
 import re
 
 import standin
-from delayed_attach import attach_when_ready
+from delayed_attach import attach_when_ready, held_worker
 from inserted_calls import insert_call
 from mutatee import Checks, run
 
@@ -82,6 +82,7 @@ def session(m):
     r = run(m.program, ["-run", TEST], log=True)
     c.equal((r.status, failure_lines(r.log)), (255, ["level1 called 0 times.  Expected 32"]),
             "nothing inserted")
+    held_worker(m, c, TEST, range(1, 8))
     c.done()
 
 

@@ -9,7 +9,7 @@ of failure: -1 synchronous, -2 asynchronous, -3 time-out."""
 import re
 
 import standin
-from delayed_attach import attach_when_ready
+from delayed_attach import attach_when_ready, held_worker
 from mutatee import Checks
 
 TEST = "test_thread_8"
@@ -116,6 +116,7 @@ def session(m):
         log = (r.log or "").split("Mutator attached.  Mutatee continuing.\n", 1)[-1]
         got = [re.sub("^" + UNIT, "", l) for l in log.splitlines() if l != "All tests passed."]
         c.equal(sorted(got), sorted(lines), what + ": log lines")
+    held_worker(m, c, TEST, range(1, 5))
     c.done()
 
 
