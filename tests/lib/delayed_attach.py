@@ -72,7 +72,6 @@ def held_worker(m, c, test, entries, seconds=2):
         else:
             writes = ()
         for reg, value in writes:
-            m.thread(me)            # its own registers, not an outer frame's
             m.set_reg(reg, value)
         return False
 
