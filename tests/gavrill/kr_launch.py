@@ -1,21 +1,34 @@
 """kr_launch under gdb: before the mutator's address is written gdb sees
-the initial thread and every worker started (held in ThreadTrampoline at
-the gate, or not yet there); once the handshake opens the gate gdb sees
-every worker end, and the process exits with status 0 after its pass."""
+the initial thread and every worker started and held in ThreadTrampoline
+at the gate; once the handshake opens the gate gdb sees every worker end,
+and the process exits with status 0 after its pass."""
+import time
+
 import exchanges
 import mutatee
 import process_control
 import standin
 
+START_ROUTINES = {"ThreadTrampoline", "start_thread"}
+
 
 def play(s, ctl):
-    state = {}
-
     def look(g):
-        state["ended"] = g.watch_thread_ends()
         return [{"lwp": v["lwp"], "frames": v["frames"]} for v in g.thread_views()]
-    data = {"threads": ctl.act(look)}
-    data["ended"] = state["ended"]
+
+    def started(threads):
+        return all(START_ROUTINES & set(t["frames"]) for t in threads if t["lwp"] != s.pid)
+
+    # A worker made just before the stop may still be in the system's clone
+    # code, where no walk reaches its start routine: look again a little
+    # later, for at most two seconds.
+    threads = ctl.act(look)
+    for _ in range(40):
+        if started(threads):
+            break
+        time.sleep(0.05)
+        threads = ctl.act(look)
+    data = {"threads": threads, "ended": ctl.act(lambda g: g.watch_thread_ends())}
     data.update(exchanges.play_launch(s))
     return data
 
@@ -26,9 +39,7 @@ def session(m):
         threads = o.data["threads"]
         workers = sorted(t["lwp"] for t in threads if t["lwp"] != o.pid)
         c.equal(len(threads), mt + 1, what + ": threads before the address")
-        # A worker made last may not have reached its start routine yet.
-        c.check(all({"ThreadTrampoline", "start_thread"} & set(t["frames"])
-                    for t in threads if t["lwp"] != o.pid),
+        c.check(all(START_ROUTINES & set(t["frames"]) for t in threads if t["lwp"] != o.pid),
                 what + ": workers started", threads)
         c.equal(sorted(set(o.data["ended"]) & set(workers)), workers, what + ": every worker ended")
     c.done()
