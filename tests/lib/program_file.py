@@ -184,7 +184,8 @@ def _pointer(enc, b, i, here):
 
 class CallSite:
     """One call-site record: [start, end) of code, its landing pad (0: none)
-    and its action chain as type names (None: a clean-up)."""
+    and its action chain as type names (None: a clean-up; "dynamic throw
+    list": a filter of the types a throw() list allows)."""
 
     def __init__(self, start, end, pad, actions):
         self.start, self.end, self.pad, self.actions = start, end, pad, actions
@@ -249,7 +250,7 @@ def _lsda(elf, relocs, address, func_start):
                     ptr, _, indirect = _pointer(tt_enc, b, k, base + k)
                     chain.append(_type_name(elf, relocs, ptr, indirect))
                 else:
-                    chain.append(None if filt == 0 else "exception specification")
+                    chain.append(None if filt == 0 else "dynamic throw list")
                 nxt, _ = _sleb(b, j)
                 if not nxt:
                     break
