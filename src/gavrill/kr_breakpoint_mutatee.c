@@ -69,7 +69,6 @@ static int threadFunc(int myid, void *data)
 int kr_breakpoint_mutatee(void)
 {
     void (*bps[4])(int) = { bp0, bp1, bp2, bp3 };
-    send_addr addr_msg;
     syncloc sync_msg;
     int i, j, counted;
 
@@ -81,10 +80,7 @@ int kr_breakpoint_mutatee(void)
     }
 
     for (i = 0; i < 4; i++) {
-        addr_msg.code = CODE_SEND_ADDR;
-        addr_msg.dummy = 0;
-        addr_msg.addr = getFunctionPtr((unsigned long *)bps[i]);
-        if (send_message((unsigned char *)&addr_msg, sizeof(addr_msg)) != 0) {
+        if (send_address(getFunctionPtr((unsigned long *)bps[i])) != 0) {
             output->log(STDERR, "Failed to send breakpoint addresses\n");
             testUnlock(&init_lock);
             return -1;

@@ -125,7 +125,6 @@ static int threadFunc(int myid, void *data)
 
 int kr_fork_mutatee(void)
 {
-    send_addr addr_msg;
     syncloc sync_msg;
     forkinfo fork_msg;
     unsigned int i;
@@ -140,10 +139,7 @@ int kr_fork_mutatee(void)
         return -1;
     }
 
-    addr_msg.code = CODE_SEND_ADDR;
-    addr_msg.dummy = 0;
-    addr_msg.addr = getFunctionPtr((unsigned long *)bp_func);
-    if (send_message((unsigned char *)&addr_msg, sizeof(addr_msg)) == -1) {
+    if (send_address(getFunctionPtr((unsigned long *)bp_func)) == -1) {
         output->log(STDERR, "Failed to send addr message\n");
         testUnlock(&init_lock);
         return -1;

@@ -175,7 +175,6 @@ static int threadFunc(int myid, void *data)
 int kr_hw_breakpoint_mutatee(void)
 {
     unsigned long *targets[8];
-    send_addr addr_msg;
     int i;
 
     had_error = 0;
@@ -201,10 +200,7 @@ int kr_hw_breakpoint_mutatee(void)
     targets[6] = (unsigned long *)&w2_bp;
     targets[7] = (unsigned long *)x2_bp;
     for (i = 0; i < 8; i++) {
-        addr_msg.code = CODE_SEND_ADDR;
-        addr_msg.dummy = 0;
-        addr_msg.addr = getFunctionPtr(targets[i]);
-        if (send_message((unsigned char *)&addr_msg, sizeof(addr_msg)) != 0) {
+        if (send_address(getFunctionPtr(targets[i])) != 0) {
             output->log(STDERR, "Failed to send breakpoint addresses\n");
             testUnlock(&init_lock);
             return -1;

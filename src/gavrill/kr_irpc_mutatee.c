@@ -27,16 +27,6 @@ static int threadFunc(int myid, void *data)
     return 0;
 }
 
-static int send_address(uint64_t addr)
-{
-    send_addr msg;
-
-    msg.code = CODE_SEND_ADDR;
-    msg.dummy = 0;
-    msg.addr = addr;
-    return send_message((unsigned char *)&msg, sizeof(msg));
-}
-
 int kr_irpc_mutatee(void)
 {
     syncloc sync_msg;

@@ -68,16 +68,6 @@ static int threadFunc(int myid, void *data)
     return 0;
 }
 
-static int send_code_addr(unsigned long *code)
-{
-    send_addr addr_msg;
-
-    addr_msg.code = CODE_SEND_ADDR;
-    addr_msg.dummy = 0;
-    addr_msg.addr = getFunctionPtr(code);
-    return send_message((unsigned char *)&addr_msg, sizeof(addr_msg));
-}
-
 int kr_singlestep_mutatee(void)
 {
     syncloc sync_msg;
@@ -97,13 +87,13 @@ int kr_singlestep_mutatee(void)
     funcs[3] = func4;
     funcs[4] = func5;
 
-    if (send_code_addr((unsigned long *)run_all_funcs) != 0) {
+    if (send_address(getFunctionPtr((unsigned long *)run_all_funcs)) != 0) {
         output->log(STDERR, "Failed to send addr message for initial breakpoint func\n");
         testUnlock(&init_lock);
         return -1;
     }
     for (i = 0; i < 5; i++) {
-        if (send_code_addr((unsigned long *)funcs[i]) != 0) {
+        if (send_address(getFunctionPtr((unsigned long *)funcs[i])) != 0) {
             output->log(STDERR, "Failed to send addr message\n");
             testUnlock(&init_lock);
             return -1;

@@ -28,7 +28,6 @@ int kr_temp_detach_mutatee(void)
     uint64_t eventCount = 0;
     event_source *source;
     syncloc sync_msg;
-    send_addr addr_msg;
 
     initLock(&init_lock);
     testLock(&init_lock);
@@ -47,10 +46,7 @@ int kr_temp_detach_mutatee(void)
         return -1;
     }
 
-    addr_msg.code = CODE_SEND_ADDR;
-    addr_msg.dummy = 0;
-    addr_msg.addr = (uint64_t)(unsigned long)&eventCount;
-    if (send_message((unsigned char *)&addr_msg, sizeof(addr_msg)) != 0) {
+    if (send_address((uint64_t)(unsigned long)&eventCount) != 0) {
         output->log(STDERR, "Failed to send addr message\n");
         return -1;
     }

@@ -56,4 +56,15 @@ void setTimeoutAlarm(void);
 void resetTimeoutAlarm(void);
 void sigalarm_handler(int sig);
 
+/* Sends one send_addr record carrying addr; send_message's result. */
+static inline int send_address(uint64_t addr)
+{
+    send_addr msg;
+
+    msg.code = CODE_SEND_ADDR;
+    msg.dummy = 0;
+    msg.addr = addr;
+    return send_message((unsigned char *)&msg, sizeof(msg));
+}
+
 #endif

@@ -14,12 +14,7 @@ static testlock_t init_lock;
    marks the test failed, and the test goes on. */
 static void send_addrs(void *addr)
 {
-    send_addr msg;
-
-    msg.code = CODE_SEND_ADDR;
-    msg.dummy = 0;
-    msg.addr = (uint64_t)(unsigned long)addr;
-    if (send_message((unsigned char *)&msg, sizeof(msg)) == -1) {
+    if (send_address((uint64_t)(unsigned long)addr) == -1) {
         output->log(STDERR, "Send addr code failed");
         error = 1;
     }
