@@ -69,7 +69,6 @@ static int threadFunc(int myid, void *data)
 int kr_breakpoint_mutatee(void)
 {
     void (*bps[4])(int) = { bp0, bp1, bp2, bp3 };
-    syncloc sync_msg;
     int i, j, counted;
 
     initLock(&init_lock);
@@ -87,14 +86,8 @@ int kr_breakpoint_mutatee(void)
         }
     }
 
-    sync_msg.code = 0;
-    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) != 0) {
-        output->log(STDERR, "Failed to recieve sync message\n");
-        testUnlock(&init_lock);
-        return -1;
-    }
-    if (sync_msg.code != CODE_SYNCLOC) {
-        output->log(STDERR, "Recieved unexpected non-sync message\n");
+    if (recv_sync("Failed to recieve sync message\n",
+                  "Recieved unexpected non-sync message\n") != 0) {
         testUnlock(&init_lock);
         return -1;
     }

@@ -85,7 +85,6 @@ static int threadFunc(int myid, void *data)
 
 int kr_fork_exec_mutatee(void)
 {
-    syncloc sync_msg;
     size_t len = strlen(gargv[0]);
     size_t size = len < EXEC_TARGET_LEN ? EXEC_TARGET_LEN : len;
 
@@ -116,8 +115,7 @@ int kr_fork_exec_mutatee(void)
         myerror = 1;
     }
 
-    sync_msg.code = CODE_SYNCLOC;
-    if (send_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
+    if (send_sync() == -1) {
         output->log(STDERR, "Failed to send addr message\n");
         return -1;
     }

@@ -100,13 +100,8 @@ static void pre_op(int myid)
 static void post_op(int myid)
 {
     waitTestBarrier(barrier);
-    if (myid == -1 && !had_error) {
-        syncloc sync_msg;
-
-        sync_msg.code = CODE_SYNCLOC;
-        if (send_message((unsigned char *)&sync_msg, sizeof(sync_msg)) != 0)
-            output->log(STDERR, "Could not send sync message\n");
-    }
+    if (myid == -1 && !had_error && send_sync() != 0)
+        output->log(STDERR, "Could not send sync message\n");
 }
 
 static int threadFunc(int myid, void *data)

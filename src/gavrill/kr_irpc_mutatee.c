@@ -29,7 +29,6 @@ static int threadFunc(int myid, void *data)
 
 int kr_irpc_mutatee(void)
 {
-    syncloc sync_msg;
 
     myerror = 0;
     initLock(&init_lock);
@@ -57,14 +56,8 @@ int kr_irpc_mutatee(void)
         return -1;
     }
 
-    sync_msg.code = 0;
-    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
-        output->log(STDERR, "Failed to recv sync message\n");
-        testUnlock(&init_lock);
-        return -1;
-    }
-    if (sync_msg.code != CODE_SYNCLOC) {
-        output->log(STDERR, "Recieved unexpected sync message\n");
+    if (recv_sync("Failed to recv sync message\n",
+                  "Recieved unexpected sync message\n") != 0) {
         testUnlock(&init_lock);
         return -1;
     }

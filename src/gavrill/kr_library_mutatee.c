@@ -28,7 +28,6 @@ static int threadFunc(int myid, void *data)
 int kr_library_mutatee(void)
 {
     void *handleA, *handleB;
-    syncloc sync_msg;
 
     if (initGavrillTest(threadFunc, NULL) != 0) {
         output->log(STDERR, "Initialization failed\n");
@@ -40,18 +39,12 @@ int kr_library_mutatee(void)
     closeLib("./libtestB.so", handleB);
     closeLib("./libtestA.so", handleA);
 
-    sync_msg.code = CODE_SYNCLOC;
-    if (send_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
+    if (send_sync() == -1) {
         output->log(STDERR, "Failed to send sync message\n");
         return -1;
     }
-    sync_msg.code = 0;
-    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
-        output->log(STDERR, "Failed to recv sync message\n");
-        return -1;
-    }
-    if (sync_msg.code != CODE_SYNCLOC) {
-        output->log(STDERR, "Recieved unexpected sync message\n");
+    if (recv_sync("Failed to recv sync message\n",
+                  "Recieved unexpected sync message\n") != 0) {
         return -1;
     }
 

@@ -70,7 +70,6 @@ static int threadFunc(int myid, void *data)
 
 int kr_singlestep_mutatee(void)
 {
-    syncloc sync_msg;
     int i;
 
     myerror = 0;
@@ -100,14 +99,8 @@ int kr_singlestep_mutatee(void)
         }
     }
 
-    sync_msg.code = 0;
-    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
-        output->log(STDERR, "Failed to recv sync message\n");
-        testUnlock(&init_lock);
-        return -1;
-    }
-    if (sync_msg.code != CODE_SYNCLOC) {
-        output->log(STDERR, "Received unexpected sync message (singlestep)\n");
+    if (recv_sync("Failed to recv sync message\n",
+                  "Received unexpected sync message (singlestep)\n") != 0) {
         testUnlock(&init_lock);
         return -1;
     }
@@ -120,8 +113,7 @@ int kr_singlestep_mutatee(void)
         return -1;
     }
 
-    sync_msg.code = CODE_SYNCLOC;
-    if (send_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
+    if (send_sync() == -1) {
         output->log(STDERR, "Failed to send sync message\n");
         return -1;
     }

@@ -20,7 +20,6 @@ MUTATEE_EXTERN_C int kr_terminate_mutatee(void);
 
 int kr_terminate_mutatee(void)
 {
-    syncloc sync_msg;
 
     initLock(&init_lock);
     testLock(&init_lock);
@@ -29,8 +28,7 @@ int kr_terminate_mutatee(void)
         return -1;
     }
 
-    sync_msg.code = CODE_SYNCLOC;
-    if (send_message((unsigned char *)&sync_msg, sizeof(sync_msg)) != 0) {
+    if (send_sync() != 0) {
         output->log(STDERR, "Failed to send syncloc_msg\n");
         return -1;
     }

@@ -66,7 +66,6 @@ static int threadFunc(int myid, void *data)
 
 int kr_thread_mutatee(void)
 {
-    syncloc sync_msg;
     int initial_result;
 
     initLock(&synclock);
@@ -79,13 +78,8 @@ int kr_thread_mutatee(void)
 
     initial_result = sendThreadMsg(1);
 
-    sync_msg.code = 0;
-    if (recv_message((unsigned char *)&sync_msg, sizeof(sync_msg)) == -1) {
-        output->log(STDERR, "Failed to recv sync message\n");
-        return -1;
-    }
-    if (sync_msg.code != CODE_SYNCLOC) {
-        output->log(STDERR, "Recieved unexpected sync message\n");
+    if (recv_sync("Failed to recv sync message\n",
+                  "Recieved unexpected sync message\n") != 0) {
         return -1;
     }
 

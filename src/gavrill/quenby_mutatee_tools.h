@@ -67,4 +67,32 @@ static inline int send_address(uint64_t addr)
     return send_message((unsigned char *)&msg, sizeof(msg));
 }
 
+/* Sends a syncloc record; send_message's result. */
+static inline int send_sync(void)
+{
+    syncloc msg;
+
+    msg.code = CODE_SYNCLOC;
+    return send_message((unsigned char *)&msg, sizeof(msg));
+}
+
+/* Receives the mutator's syncloc (its code cleared first): 0 when it came;
+   else -1 after logging `recv_failed` (the receive failed) or `unexpected`
+   (a record of another code). */
+static inline int recv_sync(const char *recv_failed, const char *unexpected)
+{
+    syncloc msg;
+
+    msg.code = 0;
+    if (recv_message((unsigned char *)&msg, sizeof(msg)) != 0) {
+        output->log(STDERR, recv_failed);
+        return -1;
+    }
+    if (msg.code != CODE_SYNCLOC) {
+        output->log(STDERR, unexpected);
+        return -1;
+    }
+    return 0;
+}
+
 #endif

@@ -22,12 +22,9 @@ static void send_addrs(void *addr)
 
 static int trigger_sync(int myid)
 {
-    syncloc msg;
-
     if (myid != -1)
         return 0;
-    msg.code = CODE_SYNCLOC;
-    if (send_message((unsigned char *)&msg, sizeof(msg)) == -1) {
+    if (send_sync() == -1) {
         error = 1;
         return -1;
     }
