@@ -249,9 +249,7 @@ def run_cases(test, cases, more=None):
             r = m.finish()
             m.cmd("delete")
             passed = log[-1:] == ["All tests passed."]
-            c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
-            c.equal((r.log or "").split("\n")[:-1], log, "%s: log" % what)
-            c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
+            c.row_end(r, test, log, passed, what)
             for key, value in (want or {}).items():
                 c.equal(seen.get(key), value, "%s: %s" % (what, key))
         if more:

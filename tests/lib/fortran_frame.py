@@ -462,10 +462,8 @@ def run_cases(test, cases, names, alone=None, extra=None, stops=0):
                 action(m)
             r = m.finish()
             tail = ["All tests passed."] if passed else []
-            c.equal((r.log or "").split("\n")[:-1], records + tail, "%s: log" % what)
+            c.row_end(r, test, records + tail, passed, what)
             c.equal(r.stdout, "", "%s: nothing on standard output" % what)
-            c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
-            c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
         if extra:
             m.cmd("delete")
             extra(m, c)

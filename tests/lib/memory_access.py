@@ -507,9 +507,7 @@ def run_cases(test, cases):
             if callable(log):
                 log = log(m, recorded(test, seen.get("steps", [])))
             ok = log[-1:] == ["All tests passed."]
-            c.equal(r.status, 0 if ok else 255, "%s: exit status" % what)
-            c.equal((r.log or "").split("\n")[:-1], log, "%s: log" % what)
-            c.equal(r.resume, [test, "1" if ok else "0"], "%s: resume log" % what)
+            c.row_end(r, test, log, ok, what)
             c.equal(r.stdout, "", "%s: nothing on standard output" % what)
         c.done()
     standin.scenario(session)

@@ -115,6 +115,14 @@ class Checks:
     def equal(self, got, want, what):
         return self.check(got == want, what, "got %r, want %r" % (got, want))
 
+    def row_end(self, r, test, lines, passed, what):
+        """The end of a run of the one row `test`: the log's lines are
+        `lines`, the resume log holds the row and its verdict, and the
+        status is 0 when it passed, else 255."""
+        self.equal((r.log or "").split("\n")[:-1], lines, "%s: log" % what)
+        self.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
+        self.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
+
     def contains(self, text, part, what):
         return self.check(text is not None and part in text, what,
                           "%r not in %r" % (part, None if text is None else text[-3000:]))

@@ -422,10 +422,7 @@ def run_cases(m, test, cases, checks=None, passes_first=False, formats=None, row
         m.start("-run", test, log=True, resumelog=True)
         instrument(m, **keywords)
         r = m.finish()
-        log = (r.log or "").split("\n")[:-1]
-        c.equal(log, lines + (["All tests passed."] if passed else []), "%s: log" % what)
-        c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % what)
-        c.equal(r.status, 0 if passed else 255, "%s: exit status" % what)
+        c.row_end(r, test, lines + (["All tests passed."] if passed else []), passed, what)
     if passes_first:
         c.equal(pass_order(m, test, rows), ["test_passes", "pass line"],
                 "the pass is recorded before the pass line is logged")

@@ -59,10 +59,7 @@ for test, log in CASES:
     passed = log[-1:] == [access.PASS_LINES[test]]
     verdicts += [test, "1" if passed else "0"]
     r = run(PROG, ["-run", test], log=True, resumelog=True)
-    c.equal(r.status, 0 if passed else 255, "%s: exit status" % test)
-    c.equal((r.log or "").split("\n")[:-1], log + (["All tests passed."] if passed else []),
-            "%s: log" % test)
-    c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % test)
+    c.row_end(r, test, log + (["All tests passed."] if passed else []), passed, test)
     c.equal(r.stdout, "", "%s: nothing on standard output without -verbose" % test)
 
 # All of them in one run, named in another order: each keeps its verdict,

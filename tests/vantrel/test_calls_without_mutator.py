@@ -34,9 +34,7 @@ CASES = [
 c = Checks()
 for test, log, passed in CASES:
     r = run(PROG, ["-run", test], log=True, resumelog=True)
-    c.equal(r.status, 0 if passed else 255, "%s: exit status" % test)
-    c.equal((r.log or "").split("\n")[:-1], log, "%s: log" % test)
-    c.equal(r.resume, [test, "1" if passed else "0"], "%s: resume log" % test)
+    c.row_end(r, test, log, passed, test)
     c.equal(r.stdout, "", "%s: nothing on standard output without -verbose" % test)
 
 # All eight in one run: each keeps its own verdict, in table order.
