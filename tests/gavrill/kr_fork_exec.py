@@ -1,16 +1,13 @@
 """kr_fork_exec under gdb, which keeps every forked child: started by its
 own name in a folder that holds the exec target of its build, every
 thread's child hits a breakpoint at execv and executes kr_exec_targ of that
-build (gdb sees each exec) and exits with status 4; the mutatee's one sync record comes after the join
-and it passes."""
-import ctypes
-
+build (gdb sees each exec; the new program's code is as in its files) and
+exits with status 4; the mutatee's one sync record comes after the join and
+it passes."""
 import exchanges
 import mutatee
 import process_control
 import standin
-
-ADDR_NO_RANDOMIZE = 0x0040000
 
 
 def play(s, ctl):
@@ -29,13 +26,6 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     m.cmd("set libthread-db-search-path /nonexistent")     # as kr_fork: LWPs only
-    # gdb 16 now and then leaves a breakpoint of one image's dynamic loader
-    # in another's, which then dies of SIGSEGV or SIGILL; with one address
-    # layout for all (no randomisation, inherited from gdb's process by the
-    # mutatee and its children) that address holds the same instruction.
-    # 0xffffffff only asks; the other bits of gdb's persona stay as they are.
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.personality(libc.personality(0xffffffff) | ADDR_NO_RANDOMIZE)
     m.cmd("set follow-exec-mode new")
     build = exchanges.build_of(m.program)
     for mt in (0, 3):
@@ -48,15 +38,17 @@ def session(m):
         if not c.check(o.data is not None, what + ": peer data", o):
             continue
         execs = o.data["execs"]
-        c.equal([name for _, name in execs], ["kr_exec_targ" + build] * (mt + 1),
+        c.equal([name for _, name, _ in execs], ["kr_exec_targ" + build] * (mt + 1),
                 what + ": every thread's child executes the target of its build")
+        c.equal([changes for _, _, changes in execs], [[]] * (mt + 1),
+                what + ": each new program's code and its loader's as in their files")
         # gdb keeps each image in an inferior of its own: the forked
         # child's ends without a status when it executes the target.
         c.equal(sorted(o.hits.get(o.data["bp"], {}).items()),
-                sorted((pid, 1) for pid, _ in execs),
+                sorted((pid, 1) for pid, _, _ in execs),
                 what + ": each child hit the breakpoint at execv once")
         exits = o.data["exits"]
-        c.equal([exits.get(pid) for pid, _ in execs], [(4, None)] * (mt + 1),
+        c.equal([exits.get(pid) for pid, _, _ in execs], [(4, None)] * (mt + 1),
                 what + ": each ends with status 4")
         c.equal([end for end in exits.values() if end[1] is not None], [],
                 what + ": no process ended by a signal")

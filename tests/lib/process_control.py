@@ -104,13 +104,14 @@ class Control(peer.GdbControl):
 
     def catch_exec(self):
         """Note every exec of a process under gdb: the list of
-        (pid, program name) it fills."""
+        (pid, program name, code changes of the new program) it fills."""
         execs = []
 
         def seen(m):
             inf = self.gdb.selected_inferior()
             self.inferior_pids[inf.num] = inf.pid
-            execs.append((inf.pid, os.path.basename(inf.progspace.filename or "")))
+            execs.append((inf.pid, os.path.basename(inf.progspace.filename or ""),
+                          m.code_changes()))
             return False
         self.m.catch("exec", seen)
         return execs

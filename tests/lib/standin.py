@@ -36,12 +36,17 @@ mutatee's log, stdout, stderr and of gdb's transcript are printed.
                                    or call-site stop
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
     m.addr(name), m.instructions(f), m.call_sites(caller, callee)
+    m.code_changes()               (file, offset) where the selected process's
+                                   code differs from its file (at a stop
+                                   gdb's breakpoints are out: none expected)
                                    disassembly: (address, mnemonic, operands)
                                    rows; (address, next address) of calls
     m.threads(), m.thread(t)       threads of the inferior; select one
     m.threads_selected()           number of the selected thread
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
-    m.follow(mode="parent", detach=True)    fork following
+    m.follow(mode="parent", detach=True)    fork following (kept children: a
+                                   process entering execve runs alone until
+                                   it has exec'd or the call failed)
     m.cont()                       continue until a stop for the session:
                                    a breakpoint without callback (or whose
                                    callback returned True), a signal, an exit
@@ -148,6 +153,10 @@ class Standin:
         self._pids = {}
         self._run = None
         self._transcript = []
+        self._exec_entry = None     # breakpoint at execve (followed processes)
+        self._exec_stops = []       # where a process that execs alone stops
+        self._execing = None        # ptid of that process's thread
+        self._locked = False        # scheduler-locking still to be undone
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
         self._environ = json.loads(os.environ.pop("STANDIN_ENV", "null")) or {
             k: v for k, v in os.environ.items() if k not in ("LINES", "COLUMNS")}
@@ -200,6 +209,8 @@ class Standin:
         self._event = None
         self.bp = None
         self.cmd(command)
+        if self._locked:
+            self._unlock()
         ev = self._event
         if isinstance(ev, gdb.ExitedEvent):
             status, sig = self.exits[self._pids.get(ev.inferior.num)]
@@ -226,6 +237,7 @@ class Standin:
         self.exits = {}
         self._pids = {}
         self._proc = None
+        self._exec_ends()
         return argv, cwd
 
     def _environment(self, env):
@@ -308,7 +320,7 @@ class Standin:
     def cont(self):
         """Continue, running callbacks, until a stop for the session."""
         while True:
-            stop = self._resume("continue")
+            stop = self._resume("continue") if self._execing is None else self._exec_resume()
             if stop.kind != "breakpoint":
                 return stop
             if self._run_callbacks(stop.breakpoints):
@@ -452,6 +464,69 @@ class Standin:
         self.cmd("set follow-fork-mode " + mode)
         self.cmd("set detach-on-fork " + ("on" if detach else "off"))
         self.cmd("set schedule-multiple " + ("off" if detach else "on"))
+        if not detach:
+            self._arm_exec_alone()
+
+    # -- execs while several processes are followed ----------------------
+    # An exec must not happen while gdb stops the other processes.  When one
+    # of them stops while a child is replacing its program, gdb takes the
+    # child's exec event and keeps it for later, and until it handles it, it
+    # treats the child as still holding its old program: at that stop it
+    # removes the old program's breakpoints (the old program's bytes are
+    # written into the new one) and at the next resume it inserts them again
+    # (int3 at each old breakpoint address, the dynamic loader's
+    # _dl_debug_state among them).  Handling the exec then, gdb puts its own
+    # breakpoint at the new loader's _dl_debug_state over that stray int3,
+    # saves the int3 as the instruction it covers and later steps over it as
+    # a permanent breakpoint: the `ret` there never runs and the loader runs
+    # on into the function after it (Debian 13's loader dies of SIGSEGV
+    # there).  So a followed thread that enters execve runs alone until its
+    # next stop: the exec (caught for this), or the return from a failed
+    # execve (a hardware breakpoint: a software one would be set again in
+    # the new program, where nothing is mapped at that address yet).  gdb
+    # then handles the exec the moment it happens, and nothing else runs.
+
+    def _arm_exec_alone(self):
+        if self._exec_entry is not None and self._exec_entry.is_valid():
+            return
+        try:
+            self._exec_entry = gdb.Breakpoint("execve", internal=True)
+        except gdb.error:
+            return      # a program without execve replaces itself by no other
+        self._callbacks[self._exec_entry.number] = self._exec_begins
+
+    def _exec_begins(self, m):
+        """At execve: from here this thread runs alone (see above)."""
+        if self._execing is None:
+            self._execing = gdb.selected_thread().ptid
+            self.cmd("catch exec")
+            self._exec_stops = [gdb.breakpoints()[-1]]
+            caller = gdb.newest_frame().older()
+            if caller is not None:
+                self._exec_stops.append(gdb.Breakpoint(
+                    "*%d" % caller.pc(), type=gdb.BP_HARDWARE_BREAKPOINT, internal=True))
+        return False
+
+    def _exec_ends(self):
+        for bp in self._exec_stops:
+            if bp.is_valid():
+                bp.delete()
+        self._exec_stops = []
+        self._execing = None
+
+    def _exec_resume(self):
+        """Continue the thread that execs, alone, to its next stop."""
+        thread = next((t for i in gdb.inferiors() for t in i.threads()
+                       if t.is_valid() and t.ptid == self._execing), None)
+        if thread is None:      # it ended before the exec was through
+            self._exec_ends()
+            return self._resume("continue")
+        thread.switch()
+        with self._alone(None):
+            stop = self._resume("continue")
+        self._exec_ends()
+        stop.breakpoints = [b for b in stop.breakpoints if b.is_valid()]
+        return stop
 
     # -- doing things at a stop ------------------------------------------
     def call(self, func, *args, thread=None):
@@ -508,6 +583,30 @@ class Standin:
 
     def poke(self, address, data):
         gdb.selected_inferior().write_memory(address, bytes(data))
+
+    def code_changes(self):
+        """(file, offset) of the first byte of each executable file mapping
+        of the selected process that differs from the file, read past gdb
+        (which hides its own breakpoints): a write gdb made and lost track
+        of shows here."""
+        pid, changes = self.pid, []
+        with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/mem" % pid, "rb") as mem:
+            for line in maps:
+                fields = line.split(None, 5)
+                if len(fields) < 6 or "x" not in fields[1] or not fields[5].startswith("/"):
+                    continue
+                start, end = (int(a, 16) for a in fields[0].split("-"))
+                path, offset = fields[5].strip(), int(fields[2], 16)
+                mem.seek(start)
+                held = mem.read(end - start)
+                with open(path, "rb") as f:
+                    f.seek(offset)
+                    original = f.read(len(held))
+                held = held[:len(original)]      # the last page runs past the file
+                if held != original:
+                    first = next(i for i, (a, b) in enumerate(zip(held, original)) if a != b)
+                    changes.append((path, offset + first))
+        return changes
 
     def arg(self, k):
         """Int argument k of the call at hand: at a call site the arguments
@@ -619,7 +718,23 @@ class Standin:
         try:
             yield
         finally:
-            self.cmd("set scheduler-locking replay")
+            self._unlock()
+
+    def _unlock(self):
+        """Let every thread run again.  gdb takes the setting only with a
+        live process selected: when the one run alone has ended, another is
+        selected for it, or, with none left, it is set at the next stop."""
+        self._locked = True
+        inf = gdb.selected_inferior()
+        if not inf.pid:
+            live = self._live()
+            if not live:
+                return
+            live[0].threads()[0].switch()
+        self.cmd("set scheduler-locking replay")
+        self._locked = False
+        if not inf.pid:
+            self.cmd("inferior %d" % inf.num)
 
     def _step(self, command, n, thread):
         with self._alone(thread):

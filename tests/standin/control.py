@@ -68,14 +68,16 @@ def forks(m, c):
     m.follow("parent", detach=False)
     entered, execs, forked = [], [], []
     m.at_entry("rt_control_child", lambda m: entered.append(m.pid))
-    m.catch("exec", lambda m: execs.append(m.pid))
+    m.catch("exec", lambda m: execs.append((m.pid, m.code_changes())))
     m.catch("fork", lambda m: forked.append(m.pid))
     r = m.finish()
     c.equal(r.status, 0, "forks: run passes")
     c.check(len(entered) == 1 and entered[0] != parent, "child's function hit in the child",
             entered)
-    c.check(len(execs) == 1 and execs[0] not in (parent,) + tuple(entered),
+    c.check(len(execs) == 1 and execs[0][0] not in (parent,) + tuple(entered),
             "exec caught in the second child", execs)
+    c.equal([changes for _, changes in execs], [[]],
+            "the exec'd program's code and its loader's as in their files")
     c.equal(forked, [parent, parent], "both forks caught in the parent")
     c.equal(sorted(r.exits.values()), [(0, None), (0, None), (3, None)],
             "every process's end: parent, exec'd child, forked child")

@@ -29,7 +29,8 @@ COMPANION_ROWS = [
 def followed(m, c, companion, argv0=None, cwd=None, fork_fails=False):
     """One run followed through the fork and the exec: (parent pid, the
     child's pid or None, test4_4_global1 after the call at each
-    test4_4_func2, (pid, argv, type, value) at each exec, Result)."""
+    test4_4_func2, (pid, argv, type, value, code changes) at each exec,
+    Result)."""
     m.start("-verbose", "-run", "test4_4", argv0=argv0, cwd=cwd, log=True, resumelog=True)
     parent = m.pid
     m.follow("parent", detach=False)
@@ -37,7 +38,7 @@ def followed(m, c, companion, argv0=None, cwd=None, fork_fails=False):
 
     def at_exec(m):
         execs.append((m.pid, lifecycle.cmdline(m.pid), m.cmd("whatis test4_4_global1").strip(),
-                      m.read("test4_4_global1")))
+                      m.read("test4_4_global1"), m.code_changes()))
 
     def at_func2(m):
         m.call("test4_4_func3" if m.pid == parent else "test4_4_func4")
@@ -63,8 +64,9 @@ def session(m):
     _, logpath, resumepath = m._run
     c.check(child is not None, "a child", r.exits)
     c.equal(execs, [(child, [companion, "-log", logpath, "-resumelog", resumepath, "-verbose",
-                             "-run", "test4_4b"], "type = int", 0)],
-            "the child execs the companion with the rewritten vector")
+                             "-run", "test4_4b"], "type = int", 0, [])],
+            "the child execs the companion with the rewritten vector, "
+            "its code and its loader's as in their files")
     c.equal(calls, {parent: 4000002, child: 4000003},
             "test4_4_func3 called in the parent, test4_4_func4 in the companion")
     c.equal(r.exits, {parent: (parent & 0xff, None), child: ((child or 0) & 0xff, None)},
