@@ -8,7 +8,8 @@ STANDIN_GDB) once it has shown it can call and write registers here; inside
 gdb it calls `session(m)` with a `Standin` for the program.  Exit status:
 0 pass, 1 fail, 77 skip (what `Checks.done()` / `skip()` of mutatee.py exit
 with; a session that returns normally passes).  On failure the tails of the
-mutatee's log, stdout, stderr and of gdb's transcript are printed.
+mutatee's log, stdout, stderr and of gdb's transcript are printed, after
+the session's FAILED lines, and then the tail of what gdb printed itself.
 
     m.program, m.argv              program path and the script's further args
     m.start(*args, argv0=, cwd=, env=, log=, resumelog=)
@@ -767,8 +768,15 @@ class Standin:
 
 
 def _inner(session):
-    sys.stdout = os.fdopen(os.dup(1), "w", buffering=1)
-    sys.stderr = os.fdopen(os.dup(2), "w", buffering=1)
+    # The session's own lines go to the descriptors the outer process
+    # handed over; gdb's messages go to its standard streams, which the
+    # outer process prints after them on failure.
+    fds = os.environ.pop("STANDIN_REPORT_FDS", "")
+    out, err = (int(fd) for fd in fds.split(",")) if fds else (os.dup(1), os.dup(2))
+    for fd in (out, err):
+        os.set_inheritable(fd, False)      # not the mutatee's
+    sys.stdout = os.fdopen(out, "w", buffering=1)
+    sys.stderr = os.fdopen(err, "w", buffering=1)
     m = None
     code = 1
     try:
@@ -852,18 +860,36 @@ def _debugger():
     return path
 
 
+def _gdb_output(path, code):
+    """After a failed session's own report: the tail of what gdb printed
+    itself (stops, new threads, exits, warnings)."""
+    with open(path, errors="replace") as f:
+        text = f.read()
+    os.unlink(path)
+    if code not in (0, 77) and text.strip():
+        sys.stderr.write("---- gdb's own output (tail) ----\n%s\n" % text[-3000:])
+
+
 def _outer(timeout):
     gdb_path = _debugger()
     script = os.path.abspath(sys.argv[0])
     fd, verdict = tempfile.mkstemp(prefix="standin-verdict-", dir=os.getcwd())
     os.close(fd)
+    messages_fd, messages = tempfile.mkstemp(prefix="standin-gdb-", dir=os.getcwd())
+    sys.stdout.flush()
+    sys.stderr.flush()
+    report = (os.dup(1), os.dup(2))
     env = dict(os.environ, STANDIN_ARGV=json.dumps(sys.argv), STANDIN_VERDICT=verdict,
-               STANDIN_PYTHON=sys.executable, STANDIN_ENV=json.dumps(dict(os.environ)))
+               STANDIN_PYTHON=sys.executable, STANDIN_ENV=json.dumps(dict(os.environ)),
+               STANDIN_REPORT_FDS="%d,%d" % report)
     setup = ("python import sys, os, json; sys.path.insert(0, %r); "
              "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
     proc = subprocess.Popen([gdb_path, "-nx", "-batch", "-q",
                              "-iex", "set debuginfod enabled off",
-                             "-ex", setup, "-x", script], env=env)
+                             "-ex", setup, "-x", script], env=env,
+                            stdout=messages_fd, stderr=subprocess.STDOUT, pass_fds=report)
+    for fd in report + (messages_fd,):
+        os.close(fd)
     try:
         proc.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -880,6 +906,7 @@ def _outer(timeout):
             proc.kill()
             proc.wait()
         os.unlink(verdict)
+        _gdb_output(messages, 1)
         sys.exit(1)
     with open(verdict) as f:
         text = f.read().strip()
@@ -887,7 +914,9 @@ def _outer(timeout):
     if not text:
         sys.stderr.write("FAILED: gdb ended (status %d) before the session did\n"
                          % proc.returncode)
+        _gdb_output(messages, 1)
         sys.exit(1)
+    _gdb_output(messages, int(text))
     sys.exit(int(text))
 
 

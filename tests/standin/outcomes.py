@@ -60,6 +60,16 @@ def main():
         c.equal(proc.returncode, status, case + ": status")
         for text in texts:
             c.contains(report, text, case + ": report")
+        if status == 1:
+            # The session's own verdict first; what gdb printed itself
+            # (its stops and exits) only after the session's report.
+            c.check(report.startswith("FAILED: "), case + ": the report begins with FAILED",
+                    report[:300])
+            gdb_part = report.find("---- gdb's own output (tail) ----")
+            c.check(gdb_part > report.rfind("FAILED: "),
+                    case + ": gdb's own output after the report", report[-600:])
+            c.check("[Inferior" not in proc.stdout.decode(errors="replace"),
+                    case + ": nothing of gdb's on standard output", proc.stdout[-300:])
         c.check(took < watchdog(case) + 10, case + ": ends in bounded time", "%.1f s" % took)
         with open(os.path.join(cwd, "mutatee.pid")) as f:
             pid = int(f.read())
