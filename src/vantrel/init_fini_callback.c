@@ -20,6 +20,11 @@ static int verdict_written = 0;
 void entry_call(const char *msg);
 void exit_call(const char *msg);
 
+static void verdict_name(char *filename, size_t size)
+{
+    snprintf(filename, size, "init_fini_log.%d", unique_id);
+}
+
 static void write_verdict(const char *filename, const char *verdict)
 {
     int fd;
@@ -53,7 +58,7 @@ void exit_call(const char *msg)
 {
     char filename[256];
 
-    snprintf(filename, sizeof(filename), "init_fini_log.%d", unique_id);
+    verdict_name(filename, sizeof(filename));
     if (called_entry != expected_entry)
         write_verdict(filename, "NO");
     called_exit++;
@@ -65,7 +70,15 @@ void exit_call(const char *msg)
 
 int init_fini_callback_mutatee(void)
 {
+    char filename[256];
     void *lib;
+
+    /* A verdict an earlier run left under this unique id must not stand
+       for this run, which may write none (no exit call comes).  The
+       command line has set the id by now; entry_call may come before it
+       is read. */
+    verdict_name(filename, sizeof(filename));
+    unlink(filename);
 
     lib = dlopen("libtestA.so", RTLD_LAZY);
     if (lib == NULL)

@@ -81,23 +81,31 @@ def session(m):
         c.check(len(closed) == 1 and closed[0] != 0, "%s: libtestA opened and closed" % what,
                 closed)
 
-    # A file an earlier run left under the same name is replaced, not
-    # rewritten: its "OK" does not stand for this run (the mode would keep
-    # an unprivileged process from writing it at all).  A second name of
-    # the old file shows which: it keeps "OK" only when the file was
-    # replaced.
-    cwd = scratch_dir("stale-")
-    stale = os.path.join(cwd, "init_fini_log.8")
-    with open(stale, "wb") as f:
-        f.write(b"OK")
-    os.chmod(stale, 0o400)
-    old = os.path.join(scratch_dir("old-"), "earlier")
-    os.link(stale, old)
-    _, r = run(m, 8, 1, 1, cwd=cwd)
-    c.equal(verdict(r, 8), b"NO", "stale file: this run's verdict")
-    with open(old, "rb") as f:
-        c.equal(f.read(), b"OK", "stale file: replaced by a new one, not rewritten")
-    c.equal(os.stat(stale).st_mode & 0o777, 0o400, "verdict file read-only for its owner")
+    # A file an earlier run left under the same name is removed when the
+    # run starts: its "OK" never stands for this run, whatever the calls.
+    # A second name of the old file shows it was replaced, not rewritten
+    # (the mode would keep an unprivileged process from writing it at all).
+    for what, entries, exits, want in [
+            ("one of each", 1, 1, b"NO"),
+            ("no exit call", 2, 0, None),
+            ("one exit call", 2, 1, None),
+            ("no entry call", 0, 2, b"NO"),
+    ]:
+        what = "earlier OK, then " + what
+        cwd = scratch_dir("stale-")
+        stale = os.path.join(cwd, "init_fini_log.8")
+        with open(stale, "wb") as f:
+            f.write(b"OK")
+        os.chmod(stale, 0o400)
+        old = os.path.join(scratch_dir("old-"), "earlier")
+        os.link(stale, old)
+        _, r = run(m, 8, entries, exits, cwd=cwd)
+        c.equal(verdict(r, 8), want, what + ": this run's verdict only")
+        with open(old, "rb") as f:
+            c.equal(f.read(), b"OK", what + ": the old file replaced, not rewritten")
+        if want is not None:
+            c.equal(os.stat(stale).st_mode & 0o777, 0o400,
+                    what + ": verdict file read-only for its owner")
 
     # The debug lines, and a run where neither library name loads.
     _, r = run(m, 9, 2, 2, verbose=True)
