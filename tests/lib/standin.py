@@ -795,6 +795,8 @@ def _inner(session):
         m.kill_all()
     sys.stdout.flush()
     sys.stderr.flush()
+    for stream in (gdb.STDOUT, gdb.STDERR):
+        gdb.flush(stream)       # gdb's own output, a file: os._exit keeps its buffer
     verdict = os.environ.get("STANDIN_VERDICT")
     if verdict:
         with open(verdict, "w") as f:

@@ -65,8 +65,9 @@ def main():
             # (its stops and exits) only after the session's report.
             c.check(report.startswith("FAILED: "), case + ": the report begins with FAILED",
                     report[:300])
+            # (Where this gdb printed anything outside the session's commands.)
             gdb_part = report.find("---- gdb's own output (tail) ----")
-            c.check(gdb_part > report.rfind("FAILED: "),
+            c.check(gdb_part == -1 or gdb_part > report.rfind("FAILED: "),
                     case + ": gdb's own output after the report", report[-600:])
             c.check("[Inferior" not in proc.stdout.decode(errors="replace"),
                     case + ": nothing of gdb's on standard output", proc.stdout[-300:])
