@@ -2,12 +2,15 @@
 and exit_call when it ends; exit_call writes the verdict file
 "init_fini_log.<unique id>" in the working directory: "OK" after two of
 each, "NO" when an exit_call comes while the entries are not two, and then
-never "OK".  The program passes by itself; the file is the verdict."""
+never "OK".  The program passes by itself; the file is the verdict.
+It opens libtestA.so with lazy binding, and libtestA_m32.so when that
+fails: stand-ins for the library, alone on the search path, tell these
+apart."""
 import os
 
 import standin
 import symbols
-from mutatee import Checks, scratch_dir
+from mutatee import BIN, Checks, scratch_dir
 
 SYMBOLS = [
     ("called_entry", "int", "B", None, 0),
@@ -32,6 +35,24 @@ CASES = [
     ("one entry, two exits: the NO stands", 4, 1, 2, b"NO"),
     ("three entries", 5, 3, 2, b"NO"),
     ("no exit call", 6, 2, 0, None),
+]
+
+
+def fixture(case):
+    """A folder that holds one stand-in for the library."""
+    return os.path.join(BIN, "loader_fixtures", case)
+
+
+# (case, the only folder on the library search path, the names it closes):
+# the first name first, lazy binding, the second name when the first fails.
+LOADS = [
+    ("both names", BIN, ["libtestA.so"]),
+    ("neither name", None, []),
+    ("a libtestA.so with an unresolvable function", fixture("testA_unresolved"),
+     ["libtestA.so"]),
+    ("only libtestA_m32.so", fixture("testA_m32_only"), ["libtestA_m32.so"]),
+    ("only libtestA_m32.so, with an unresolvable function", fixture("testA_m32_unresolved"),
+     ["libtestA_m32.so"]),
 ]
 
 
@@ -107,24 +128,29 @@ def session(m):
             c.equal(os.stat(stale).st_mode & 0o777, 0o400,
                     what + ": verdict file read-only for its owner")
 
-    # The debug lines, and a run where neither library name loads.
+    # The debug lines.
     _, r = run(m, 9, 2, 2, verbose=True)
     for line in ("entry_call 1/2 (init 0)", "entry_call 2/2 (init 1)",
                  "exit_call 1/2 (fini 0)", "exit_call 2/2 (fini 1)"):
         c.contains(r.stdout, line + "\n", "debug line " + line)
-    closed, r = run_without_library(m)
-    c.equal(closed, [], "no library: nothing closed")
-    c.equal(r.status, 0, "no library: still passes")
+
+    # Which library it opened, by the path in the handle that dlclose gets.
+    for what, folder, names in LOADS:
+        closed, r = run_on_search_path(m, folder)
+        c.equal(closed, [os.path.join(folder, n) for n in names], "%s: library closed" % what)
+        c.equal(r.status, 0, "%s: the program passes by itself" % what)
     c.done()
 
 
-def run_without_library(m):
-    """A run whose library search path holds neither library name."""
+def run_on_search_path(m, folder):
+    """A run whose library search path is `folder` alone (None: no search
+    path); the paths of the libraries it closed, and its result."""
     m.cmd("delete")
-    m.start("-run", "init_fini_callback", env={"LD_LIBRARY_PATH": None}, log=True,
+    m.start("-run", "init_fini_callback", env={"LD_LIBRARY_PATH": folder}, log=True,
             resumelog=True)
     closed = []
-    m.at_entry("dlclose", lambda m: closed.append(m.arg(0)))
+    # A handle is the library's link_map, whose second word is its path.
+    m.at_entry("dlclose", lambda m: closed.append(m.string("*(char **)%d" % (m.arg(0) + 4))))
     return closed, m.finish()
 
 
