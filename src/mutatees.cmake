@@ -2,7 +2,7 @@
 # Group rows stand in the order of UNITS.  The rules are in cmake/mutatee.cmake.
 
 # The basic group mutatee; its rows stand in the group's fixed order, each
-# test's unit src/vantrel/<test>.c; test2_9's unit is compiled in without a
+# test's unit src/vantrel/<test>_mutatee.c; test2_9's unit is compiled in without a
 # row.
 set(VANTREL_ROWS
   test1_7 snip_ref_shlib_var test1_5 test1_4 test1_3 test1_2 test1_1 test1_6 test1_9 test1_8
@@ -11,22 +11,22 @@ set(VANTREL_ROWS
   test1_31 test1_30 test1_33 test1_18 test1_34 test1_37 test1_36 test2_12 test2_13 test1_11
   test2_11 test1_17 test1_16)
 list(TRANSFORM VANTREL_ROWS PREPEND src/vantrel/ OUTPUT_VARIABLE VANTREL_UNITS)
-list(TRANSFORM VANTREL_UNITS APPEND .c)
+list(TRANSFORM VANTREL_UNITS APPEND _mutatee.c)
 mutatee(vantrel_group_test GROUP
   UNITS ${VANTREL_UNITS}
-  NOROW src/vantrel/test2_9.c
+  NOROW src/vantrel/test2_9_mutatee.c
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Basic instrumentation tests that need a process of their own; test1_35
 # links its hand-written assembly unit.
 foreach(test test1_12 test1_19 test1_40 test1_41)
-  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+  mutatee(${test} UNITS src/vantrel/${test}_mutatee.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 foreach(test test1_14 test1_29)
-  mutatee(${test} UNITS src/vantrel/${test}.c
+  mutatee(${test} UNITS src/vantrel/${test}_mutatee.c
     BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 endforeach()
-mutatee(test1_35 UNITS src/vantrel/test1_35.c HELPERS src/vantrel/call35_1_x86_linux.s
+mutatee(test1_35 UNITS src/vantrel/test1_35_mutatee.c HELPERS src/vantrel/call35_1_x86_linux.s
   BUILDS c_pic c_abs c_pic_static c_abs_static cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
 
 # Process-control mutatees: each links the tool unit that connects it to the
@@ -58,24 +58,24 @@ mutatee(kr_exec_targ
 # Lifecycle mutatees: attach and detach, self-stop, spin and sleep loops,
 # exit, abort and a result file.
 foreach(test test2_6 test2_8 test2_14 test3_1 test3_3 test3_5 test3_6 test3_7)
-  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+  mutatee(${test} UNITS src/vantrel/${test}_mutatee.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
-mutatee(test3_2 UNITS src/vantrel/test3_2.c BUILDS cxx_pic)
-mutatee(test3_4 UNITS src/vantrel/test3_4.c BUILDS c_pic c_abs cxx_abs)
+mutatee(test3_2 UNITS src/vantrel/test3_2_mutatee.c BUILDS cxx_pic)
+mutatee(test3_4 UNITS src/vantrel/test3_4_mutatee.c BUILDS c_pic c_abs cxx_abs)
 
 # Fork and exec mutatees; test4_3 and test4_4's child exec their companion
 # (test4_3b, test4_4b) of the same build.
 foreach(test test4_1 test4_2 test4_3 test4_3b test4_4 test4_4b test_fork_5 test_fork_7)
-  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+  mutatee(${test} UNITS src/vantrel/${test}_mutatee.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
-mutatee(test_fork_6 UNITS src/vantrel/test_fork_6.c BUILDS c_pic)
-mutatee(test_fork_8 UNITS src/vantrel/test_fork_8.c BUILDS c_abs cxx_abs)
-mutatee(test_fork_9 UNITS src/vantrel/test_fork_9.c BUILDS cxx_pic)
+mutatee(test_fork_6 UNITS src/vantrel/test_fork_6_mutatee.c BUILDS c_pic)
+mutatee(test_fork_8 UNITS src/vantrel/test_fork_8_mutatee.c BUILDS c_abs cxx_abs)
+mutatee(test_fork_9 UNITS src/vantrel/test_fork_9_mutatee.c BUILDS cxx_pic)
 
 # Callback and snippet-removal mutatees: the mutator follows or changes them
 # while they run.
 foreach(test test_snip_remove test_callback_1 test_callback_2 init_fini_callback)
-  mutatee(${test} UNITS src/vantrel/${test}.c BUILDS c_pic c_abs cxx_pic cxx_abs)
+  mutatee(${test} UNITS src/vantrel/${test}_mutatee.c BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()
 
 # Symbol-table group: the mutator reads the program file itself.  Rows stand
@@ -108,9 +108,9 @@ mutatee(test_exception UNITS src/lexigon/test_exception_mutatee.cpp BUILDS cxx_p
 # the abstract bases' virtual tables only weakly, so a static link would leave
 # those slots 0: the link asks for the handler by name.
 mutatee(vantrel_cxx_group_test GROUP
-  UNITS src/vantrel/test5_3.C src/vantrel/test5_2.C src/vantrel/test5_1.C
-        src/vantrel/test5_7.C src/vantrel/test5_6.C src/vantrel/test5_5.C
-        src/vantrel/test5_4.C src/vantrel/test5_9.C src/vantrel/test5_8.C
+  UNITS src/vantrel/test5_3_mutatee.C src/vantrel/test5_2_mutatee.C src/vantrel/test5_1_mutatee.C
+        src/vantrel/test5_7_mutatee.C src/vantrel/test5_6_mutatee.C src/vantrel/test5_5_mutatee.C
+        src/vantrel/test5_4_mutatee.C src/vantrel/test5_9_mutatee.C src/vantrel/test5_8_mutatee.C
   HELPERS src/vantrel/cpp_test.C
   LIBS -Wl,--undefined=__cxa_pure_virtual
   BUILDS cxx_pic cxx_abs cxx_pic_static cxx_abs_static)
@@ -120,7 +120,7 @@ mutatee(vantrel_cxx_group_test GROUP
 set(MEMORY_HELPERS src/vantrel/test_mem_util.c src/vantrel/test6LS-x86.s)
 foreach(n RANGE 1 8)
   mutatee(test_mem_${n}
-    UNITS src/vantrel/test_mem_${n}.c
+    UNITS src/vantrel/test_mem_${n}_mutatee.c
     HELPERS ${MEMORY_HELPERS}
     BUILDS c_pic c_abs cxx_pic cxx_abs)
 endforeach()

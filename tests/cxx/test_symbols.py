@@ -31,9 +31,9 @@ NAMES = (
        ("CPP_DEFLT_ARG", "int", "D", None, 1024),
        ("passedTestCPP", "int [13]", "B", None, None),
        ("local_file_var_5_5", "int", "D", None, 3),
-       ("'test5_4.C'::local_file_var", "const int", "r", None, 3),
-       ("'test5_8.C'::inst_called", "int", "b", None, 0)]
-    + [("'test5_%d.C'::passed" % n, "int", "b", None, 0) for n in range(2, 10)]
+       ("'test5_4_mutatee.C'::local_file_var", "const int", "r", None, 3),
+       ("'test5_8_mutatee.C'::inst_called", "int", "b", None, 0)]
+    + [("'test5_%d_mutatee.C'::passed" % n, "int", "b", None, 0) for n in range(2, 10)]
     + [(obj, cls, "B", None, None) for obj, cls in OBJECTS]
 )
 

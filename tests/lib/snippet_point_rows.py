@@ -177,7 +177,7 @@ def _assign(m, assignments):
 def instrument_test1_4(m, items=(42, 43)):
     """The sequence at func4_2's entry: each item stores its value."""
     writes = [("test1_4_globalVariable4_1", value) for value in items]
-    m.at_entry("'test1_4.c'::func4_2", lambda m: _assign(m, writes))
+    m.at_entry("'test1_4_mutatee.c'::func4_2", lambda m: _assign(m, writes))
 
 
 def instrument_test1_5(m, conditions=("1 > 2", "2 > 1")):
@@ -290,7 +290,7 @@ def instrument_test1_10(m, order=("test1_10_call1", "test1_10_call2", "test1_10_
     m.at_entry("test1_10_func1", snippets)
 
 
-def instrument_test1_11(m, points=None, callee="'test1_11.c'::func2", call=None):
+def instrument_test1_11(m, points=None, callee="'test1_11_mutatee.c'::func2", call=None):
     """test1_11_call1 at test1_11_func1's entry, call2 before its call of
     func2, call3 after that call, call4 at its exit.  points: {call: one of
     "entry", "before", "after", "exit"} to put a call elsewhere.  callee:

@@ -202,9 +202,9 @@ def instrument_test1_23(m, shadowed="local"):
     test1_23_shadowVariable2 behind the local of that name, and the global
     test1_23_globalVariable1."""
     shadow1 = ("test1_23_shadowVariable1" if shadowed == "local"
-               else "'test1_23.c'::test1_23_shadowVariable1")
+               else "'test1_23_mutatee.c'::test1_23_shadowVariable1")
     writes = [("localVariable23_1", 2300001), (shadow1, 2300012),
-              ("'test1_23.c'::test1_23_shadowVariable2", 2300023),
+              ("'test1_23_mutatee.c'::test1_23_shadowVariable2", 2300023),
               ("test1_23_globalVariable1", 2300001)]
     m.at_call_site("test1_23_call1", "test1_23_call2", lambda m: _write_all(m, writes))
 
@@ -223,7 +223,7 @@ def instrument_test1_24(m, first=1):
               ("test1_24_globalVariable6", "%s[79]" % l1),
               ("test1_24_globalVariable7", "%s[83]" % l1),
               ("%s[2][3]" % g8, 2400011), ("test1_24_globalVariable9", "%s[7][9]" % g8)]
-    m.at_call_site("test1_24_call1", "'test1_24.c'::call24_2", lambda m: _write_all(m, writes))
+    m.at_call_site("test1_24_call1", "'test1_24_mutatee.c'::call24_2", lambda m: _write_all(m, writes))
 
 
 def _fields(struct, element, member="."):
@@ -240,7 +240,7 @@ def instrument_test1_26(m, element=5):
     field3 element read for 5 and 11)."""
     exprs = _fields("test1_26_globalVariable1", element) + _fields("localVariable26_1", element)
     writes = [("test1_26_globalVariable%d" % n, e) for n, e in zip(range(2, 14), exprs)]
-    m.at_call_site("test1_26_call1", "'test1_26.c'::call26_2", lambda m: _write_all(m, writes))
+    m.at_call_site("test1_26_call1", "'test1_26_mutatee.c'::call26_2", lambda m: _write_all(m, writes))
 
 
 def instrument_test1_28(m, element=5):
@@ -303,7 +303,7 @@ def instrument_test1_30(m, change=None):
             change(values)
         for n, value in sorted(values.items()):
             m.write("test1_30_globalVariable%d" % n, value)
-    m.at_entry("'test1_30.c'::func30_2", snippet)
+    m.at_entry("'test1_30_mutatee.c'::func30_2", snippet)
 
 
 def _flag(variable):

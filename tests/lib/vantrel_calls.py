@@ -96,7 +96,7 @@ def test1_17(m, arg=1, call2=True, clobber=()):
         return snippet
     m.at_exit("test1_17_func2", after("test1_17_func2", "test1_17_call1"))
     if call2:
-        m.at_exit("'test1_17.c'::func17_4", after("func17_4", "test1_17_call2"))
+        m.at_exit("'test1_17_mutatee.c'::func17_4", after("func17_4", "test1_17_call2"))
 
 
 def test1_36(m, copied=range(10), offset=0, result=None):

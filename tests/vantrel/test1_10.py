@@ -16,7 +16,7 @@ CASES = [
      [HEADER, "    test1_10_call2 was not called second", "    test1_10_call3 was not called third"]),
     ("call3 missing", {"order": (C1, C2)}, [HEADER, "    test1_10_call3 was not called third"]),
     # Every flag set but the counter not 3: the header alone.
-    ("counter overwritten", {"writes": [("'test1_10.c'::globalVariable10_4", 4)]}, [HEADER]),
+    ("counter overwritten", {"writes": [("'test1_10_mutatee.c'::globalVariable10_4", 4)]}, [HEADER]),
 ]
 
 standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_10", CASES))

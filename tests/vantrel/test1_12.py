@@ -17,7 +17,7 @@ SYMBOLS = [
     ("test1_12_mutatee", "int (void)", "T", None, None),
     ("test1_12_func2", "void (void)", "T", "v", None),
     ("test1_12_call1", "void (void)", "T", "v", None),
-    ("'test1_12.c'::globalVariable12_1", "volatile int", "b", None, 0),
+    ("'test1_12_mutatee.c'::globalVariable12_1", "volatile int", "b", None, 0),
 ]
 
 

@@ -20,7 +20,7 @@ SYMBOLS = [
     ("test1_14_func3", "void (void)", "T", "v", None),
     ("test1_14_func4", "void (int *)", "T", "Pi", None),
     ("test1_14_call1", "void (void)", "T", "v", None),
-] + [("'test1_14.c'::globalVariable14_%d" % i, "int", "b", None, 0) for i in (1, 2, 3)]
+] + [("'test1_14_mutatee.c'::globalVariable14_%d" % i, "int", "b", None, 0) for i in (1, 2, 3)]
 
 
 def session(m):

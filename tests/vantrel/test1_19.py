@@ -17,8 +17,8 @@ SYMBOLS = [
     ("test1_19_mutatee", "int (void)", "T", None, None),
     ("test1_19_call1", "void (void)", "T", "v", None),
     ("test1_19_call2", "void (void)", "T", "v", None),
-    ("'test1_19.c'::globalVariable19_1", "int", "d", None, -559038737),
-    ("'test1_19.c'::globalVariable19_2", "int", "d", None, -559038737),
+    ("'test1_19_mutatee.c'::globalVariable19_1", "int", "d", None, -559038737),
+    ("'test1_19_mutatee.c'::globalVariable19_2", "int", "d", None, -559038737),
 ]
 
 

@@ -14,7 +14,7 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 
 HEADER = "**Failed test #20 (instrument arbitrary points)"
 PASS = "Passed test #20 (instrument arbitrary points)"
-V2 = "'test1_20.c'::globalVariable20_2"
+V2 = "'test1_20_mutatee.c'::globalVariable20_2"
 
 CASES = [
     ("calls at every ninth instruction", {}, [PASS]),
@@ -29,7 +29,7 @@ CASES = [
     ("double off by more", {"exit_writes": [(V2, "176.29999999999998 + 2e-11")]},
      [HEADER, "    globalVariable20_2 contained 176.3, not 176.3 as expected"]),
     # The loop reads its bound from test20_iter.
-    ("one iteration fewer", {"entry_writes": [("'test1_20.c'::test20_iter", 49)]},
+    ("one iteration fewer", {"entry_writes": [("'test1_20_mutatee.c'::test20_iter", 49)]},
      [HEADER, "    ret contained 1217917693, not 1088896211 as expected"]),
 ]
 
@@ -45,7 +45,7 @@ def session(m):
     m.at_entry("test1_20_func2", lambda m: m.call("test1_20_call1"))
     r = m.finish()
     c.equal(re.findall(r"(?m)^.*\[\d+\]:  welcome to test1_20_call1$", r.stderr),
-            ["%s/src/vantrel/test1_20.c[156]:  welcome to test1_20_call1" % SOURCE],
+            ["%s/src/vantrel/test1_20_mutatee.c[156]:  welcome to test1_20_call1" % SOURCE],
             "debug line of the inserted call")
     c.done()
 

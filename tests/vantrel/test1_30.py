@@ -21,7 +21,7 @@ def session(m):
     start, end = access.function_range(m, "test1_30_call1")
     line = access.source_line(start)
     source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-        os.path.abspath(__file__)))), "src", "vantrel", "test1_30.c")
+        os.path.abspath(__file__)))), "src", "vantrel", "test1_30_mutatee.c")
 
     # The layout, from the debug information and the source.
     c.equal(line, 79, "test1_30_call1 is on line 79")

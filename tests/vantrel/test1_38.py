@@ -27,7 +27,7 @@ def session(m):
     m.cmd("delete")
     m.start("-run", "test1_38")
     m.call("test1_38_call1")
-    c.equal(m.read("'test1_38.c'::globalVariable38_1"), CALLS, "calls of the counters")
+    c.equal(m.read("'test1_38_mutatee.c'::globalVariable38_1"), CALLS, "calls of the counters")
     c.done()
 
 

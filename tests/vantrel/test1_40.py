@@ -12,7 +12,7 @@ import vantrel_access as access
 from mutatee import Checks, run
 
 PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "src", "vantrel", "test1_40.c")
+    os.path.abspath(__file__)))), "src", "vantrel", "test1_40_mutatee.c")
 PASS = "Passed test #40 (monitor dynamic call site)"
 HEADER = "Failed test #40 (monitor dynamic call site)"
 MISMATCH = PATH + "[%d]: addr %s != addr %s"
@@ -29,9 +29,9 @@ SYMBOLS = [
     ("test1_40_addr_of_call2", "unsigned int", "B", None, 0),
     ("test1_40_addr_of_call3", "unsigned int", "B", None, 0),
     ("test1_40_callsite5_addr", "unsigned int", "B", None, 0),
-    ("'test1_40.c'::call_counter", "int", "b", None, 0),
-    ("'test1_40.c'::gvDummy40", "int", "b", None, 0),
-] + [("'test1_40.c'::gv40_call40_%s" % n, "unsigned int", "d", None, 0xffffffff)
+    ("'test1_40_mutatee.c'::call_counter", "int", "b", None, 0),
+    ("'test1_40_mutatee.c'::gvDummy40", "int", "b", None, 0),
+] + [("'test1_40_mutatee.c'::gv40_call40_%s" % n, "unsigned int", "d", None, 0xffffffff)
      for n in ("1_addr", "2_addr", "3_addr", "5_addr1", "5_addr2", "5_addr3")]
 
 

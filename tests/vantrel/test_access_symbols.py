@@ -32,8 +32,8 @@ SYMBOLS = [
     ("test1_18_globalVariable1", "int", "D", None, 42),
     ("test1_18_func1", "int (void)", "T", "v", None),
 
-    ("'test1_22.c'::libNameA", "const char *", "d", None, None),
-    ("'test1_22.c'::unused", "volatile int", "b", None, 0),
+    ("'test1_22_mutatee.c'::libNameA", "const char *", "d", None, None),
+    ("'test1_22_mutatee.c'::unused", "volatile int", "b", None, 0),
     ("loadDynamicLibrary", "void *(char *)", "T", None, None),
     ("getFuncFromDLL", "void *(void *, char *)", "T", None, None),
 ] + [("test1_22_call%d" % n, "int (int)", "T", "i", None) for n in (1, 2, 3, 7)] + [
@@ -41,32 +41,32 @@ SYMBOLS = [
     ("test1_23_shadowVariable1", "int", "D", None, 2300010),
     ("test1_23_shadowVariable2", "int", "D", None, 2300020),
     ("test1_23_globalVariable1", "int", "D", None, 2300000),
-    ("'test1_23.c'::globalShadowVariable23_1", "int", "d", None, -559038737),
-    ("'test1_23.c'::globalShadowVariable23_2", "int", "d", None, -559038737),
-    ("'test1_23.c'::test_failed", "int", "b", None, 0),
+    ("'test1_23_mutatee.c'::globalShadowVariable23_1", "int", "d", None, -559038737),
+    ("'test1_23_mutatee.c'::globalShadowVariable23_2", "int", "d", None, -559038737),
+    ("'test1_23_mutatee.c'::test_failed", "int", "b", None, 0),
     ("test1_23_call1",) + VOID, ("test1_23_call2",) + VOID,
-    ("'test1_23.c'::verifyScalarValue23", VERIFY, "t", "PKcii", None),
+    ("'test1_23_mutatee.c'::verifyScalarValue23", VERIFY, "t", "PKcii", None),
 
     ("test1_24_globalVariable1", "int [100]", "B", None, None),
     ("test1_24_globalVariable2", "int", "D", None, 53),
     ("test1_24_globalVariable4", "int", "D", None, 83),
 ] + ints("test1_24_globalVariable%d", (3, 5, 6, 7, 9), "B", 0) + [
     ("test1_24_globalVariable8", "int [10][15]", "B", None, None),
-    ("'test1_24.c'::test_failed", "int", "b", None, 0),
+    ("'test1_24_mutatee.c'::test_failed", "int", "b", None, 0),
     ("test1_24_call1",) + VOID,
-    ("'test1_24.c'::call24_2", "void (void)", "t", "v", None),
-    ("'test1_24.c'::verifyValue24", "void (const char *, int *, int, int)", "t", "PKcPiii", None),
-    ("'test1_24.c'::verifyScalarValue24", VERIFY, "t", "PKcii", None),
-    ("'test1_24.c'::verifyValue",
+    ("'test1_24_mutatee.c'::call24_2", "void (void)", "t", "v", None),
+    ("'test1_24_mutatee.c'::verifyValue24", "void (const char *, int *, int, int)", "t", "PKcPiii", None),
+    ("'test1_24_mutatee.c'::verifyScalarValue24", VERIFY, "t", "PKcii", None),
+    ("'test1_24_mutatee.c'::verifyValue",
      "int (const char *, int *, int, int, const char *, const char *)", "t", "PKcPiiiS0_S0_",
      None),
 
     ("test1_26_globalVariable1", tag("struct26_2"), "B", None, None),
 ] + ints("test1_26_globalVariable%d", range(2, 14), "D", 26000000) + [
-    ("'test1_26.c'::failed_test", "int", "b", None, 0),
+    ("'test1_26_mutatee.c'::failed_test", "int", "b", None, 0),
     ("test1_26_call1",) + VOID,
-    ("'test1_26.c'::call26_2", "void (void)", "t", "v", None),
-    ("'test1_26.c'::verifyScalarValue26", VERIFY, "t", "PKcii", None),
+    ("'test1_26_mutatee.c'::call26_2", "void (void)", "t", "v", None),
+    ("'test1_26_mutatee.c'::verifyScalarValue26", VERIFY, "t", "PKcii", None),
 
     ("test1_27_dummy1", "test1_27_type1", "B", None, None),
     ("test1_27_dummy2", "test1_27_type2", "B", None, None),
@@ -81,16 +81,16 @@ SYMBOLS = [
     ("test1_28_globalVariable1", "char [56]", "B", None, None),
     ("temp", tag("test1_28_struct2") + " *", "B", None, 0),
 ] + ints("test1_28_globalVariable%d", range(2, 9), "D", 28000000) + [
-    ("'test1_28.c'::test_failed", "int", "b", None, 0),
+    ("'test1_28_mutatee.c'::test_failed", "int", "b", None, 0),
     ("test1_28_call1",) + VOID,
-    ("'test1_28.c'::verifyScalarValue28", VERIFY, "t", "PKcii", None),
+    ("'test1_28_mutatee.c'::verifyScalarValue28", VERIFY, "t", "PKcii", None),
 
     ("test1_30_globalVariable7", "unsigned long", "D", None, 78),
 ] + [("test1_30_globalVariable%d" % n, "unsigned long", "B", None, 0) for n in (3, 4, 5, 6, 8, 9)] + [
-    ("'test1_30.c'::globalVariable30_1", "unsigned long", "b", None, 0),
-    ("'test1_30.c'::globalVariable30_2", "unsigned long", "b", None, 0),
+    ("'test1_30_mutatee.c'::globalVariable30_1", "unsigned long", "b", None, 0),
+    ("'test1_30_mutatee.c'::globalVariable30_2", "unsigned long", "b", None, 0),
     ("test1_30_call1",) + VOID,
-    ("'test1_30.c'::func30_2", "void (void)", "t", "v", None),
+    ("'test1_30_mutatee.c'::func30_2", "void (void)", "t", "v", None),
 
     ("test1_33_globalVariable1", "int", "D", None, -1),
     ("global33_2", "int", "B", None, 0),
@@ -99,10 +99,10 @@ SYMBOLS = [
 
     ("test1_34_func2",) + VOID,
 
-    ("'test1_38.c'::globalVariable38_1", "int", "b", None, 0),
+    ("'test1_38_mutatee.c'::globalVariable38_1", "int", "b", None, 0),
     ("test1_38_globalVariable2", "int", "D", None, -1),
     ("test1_38_call1",) + VOID,
-] + [("'test1_38.c'::funCall38_%d" % n, "void (void)", "t", "v", None) for n in range(1, 8)] + [
+] + [("'test1_38_mutatee.c'::funCall38_%d" % n, "void (void)", "t", "v", None) for n in range(1, 8)] + [
 
     ("test1_39_passed", "int", "D", None, -1),
     ("test1_39_func1",) + VOID,
@@ -156,7 +156,7 @@ def session(m):
     for expr, name, fields in MEMBERS:
         c.equal(members(m, expr), (name, fields), "%s: type" % expr)
     c.equal(m.cmd("ptype call_type").strip(), "type = int (*)(int)", "call_type")
-    c.equal(m.string("'test1_22.c'::libNameA"), "libtestA.so", "libNameA")
+    c.equal(m.string("'test1_22_mutatee.c'::libNameA"), "libtestA.so", "libNameA")
     c.equal([m.read("test1_27_globalVariable%d[%d]" % (n, i)) for n in (5, 6, 7) for i in range(10)],
             list(range(10)) * 3, "test1_27's arrays hold 0 to 9")
     c.equal([m.read("test1_27_globalVariable8[%d]" % i) for i in range(12)], [0] * 12,

@@ -43,7 +43,7 @@ def follow(m, c):
         m.at_exit(target, lambda m: results.append(m.reg("eax")))
     zeros = []
     m.at_entry("call2_zero", lambda m: zeros.append(1))
-    idle = m.watch("'test_callback_1.c'::mutateeIdle")
+    idle = m.watch("'test_callback_1_mutatee.c'::mutateeIdle")
     stop = m.cont()
     c.check(stop.kind == "breakpoint" and idle in stop.breakpoints,
             "stops when the program goes idle", stop)
@@ -56,9 +56,9 @@ def follow(m, c):
     # The spin goes on until the mutator's write.
     m.interrupt(0.5)
     c.equal(m.cont().kind, "signal", "still spinning half a second later")
-    c.equal(m.read("'test_callback_1.c'::mutateeIdle"), 1, "idle flag still set")
+    c.equal(m.read("'test_callback_1_mutatee.c'::mutateeIdle"), 1, "idle flag still set")
     m.cmd("delete")
-    m.write("'test_callback_1.c'::mutateeIdle", 0)
+    m.write("'test_callback_1_mutatee.c'::mutateeIdle", 0)
     r = m.finish()
     c.equal(r.status, 255, "the run ends as failed once the spin is over")
     c.equal(r.resume, ["test_callback_1", "0"], "resume log")
@@ -83,7 +83,7 @@ def null_target(m, c):
 # name as gdb spells it, type, binding, parameter code, initial value
 SYMBOLS = [
     ("intFuncArg", "int (*)(int)", None, None, None),
-    ("'test_callback_1.c'::mutateeIdle", "int", "b", None, 0),
+    ("'test_callback_1_mutatee.c'::mutateeIdle", "int", "b", None, 0),
     (SELECTOR, "int", None, None, 0),
     ("call2_zero", "int (void)", "T", "v", None),
     ("call2_dispatch", "int (intFuncArg, int)", "T", "PFiiEi", None),

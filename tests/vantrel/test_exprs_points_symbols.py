@@ -26,7 +26,7 @@ SYMBOLS = (
     + functions(["kill_compiler_warnings_" + t for t in TESTS], "const char *(void)", params=None)
     # test1_4, test1_5, test1_6, test1_16
     + functions(["test1_4_func1", "test1_5_func1", "test1_6_func1", "test1_16_func1"], INT)
-    + functions(["'test1_4.c'::func4_2"], VOID, "t")
+    + functions(["'test1_4_mutatee.c'::func4_2"], VOID, "t")
     + functions(["test1_5_func2", "test1_6_func2", "test1_16_func2", "test1_16_func3",
                  "test1_16_func4"], VOID)
     + [("test1_4_globalVariable4_1", "int", "D", None, 41)]
@@ -38,39 +38,39 @@ SYMBOLS = (
     + variables("test1_16_globalVariable16_%d", range(1, 11), "int", "B", 0)
     # test1_7
     + functions(["test1_7_func1", "test1_7_func2"], VOID)
-    + functions(["'test1_7.c'::fail7Print", "'test1_7.c'::fail7aPrint"],
+    + functions(["'test1_7_mutatee.c'::fail7Print", "'test1_7_mutatee.c'::fail7aPrint"],
                 "void (int, int, const char *)", "t", "iiPKc")
     + variables("test1_7_globalVariable%d", range(1, 17), "int", "D", 71)
     + variables("test1_7_globalVariable%da", range(1, 17), "int", "D", 73)
     + [("test1_7_constVar%d" % n, "int", "B" if n == 0 else "D", None, n)
        for n in (0, 1, 2, 3, 4, 5, 6, 7, 9)]
-    + [("'test1_7.c'::passed", "int", "b", None, 0)]
+    + [("'test1_7_mutatee.c'::passed", "int", "b", None, 0)]
     # test1_25
     + functions(["test1_25_call1"], VOID)
     + variables("test1_25_globalVariable%d", (1, 3, 4, 5, 6, 7), "int", "B", 0)
     + [("test1_25_globalVariable2", "int *", "B", None, 0),
-       ("'test1_25.c'::test_failed", "int", "b", None, 0)]
+       ("'test1_25_mutatee.c'::test_failed", "int", "b", None, 0)]
     # test1_10, test1_11
     + functions(["test1_10_func1", "test1_10_call1", "test1_10_call2", "test1_10_call3",
                  "test1_11_func1", "test1_11_call1", "test1_11_call2", "test1_11_call3",
                  "test1_11_call4"], VOID)
-    + functions(["'test1_11.c'::func2"], VOID, "t")
-    + variables("'test1_10.c'::globalVariable10_%d", range(1, 5), "int", "b", 0)
-    + variables("'test1_11.c'::globalVariable11_%d", range(1, 6), "int", "b", 0)
-    + [("'test1_10.c'::passed", "int", "b", None, 0),
-       ("'test1_11.c'::test_passed", "int", "b", None, 0)]
+    + functions(["'test1_11_mutatee.c'::func2"], VOID, "t")
+    + variables("'test1_10_mutatee.c'::globalVariable10_%d", range(1, 5), "int", "b", 0)
+    + variables("'test1_11_mutatee.c'::globalVariable11_%d", range(1, 6), "int", "b", 0)
+    + [("'test1_10_mutatee.c'::passed", "int", "b", None, 0),
+       ("'test1_11_mutatee.c'::test_passed", "int", "b", None, 0)]
     # test1_20
     + functions(["test1_20_func2"], "int (int *, double *)", params="PiPd")
     + functions(["func20_3"], INT)
     + functions(["test1_20_call1"], VOID)
-    + functions(["'test1_20.c'::eq_doubles"], "int (double, double)", "t", "dd")
-    + [("'test1_20.c'::ta", "volatile int", "d", None, 3),
-       ("'test1_20.c'::tb", "volatile double", "d", None, 4.3),
-       ("'test1_20.c'::tc", "volatile int", "d", None, 7),
-       ("'test1_20.c'::td", "volatile double", "d", None, 6.4),
-       ("'test1_20.c'::test20_iter", "int", "d", None, 50),
-       ("'test1_20.c'::globalVariable20_1", "int", "d", None, DEADBEEF),
-       ("'test1_20.c'::globalVariable20_2", "double", "b", None, 0.0),
+    + functions(["'test1_20_mutatee.c'::eq_doubles"], "int (double, double)", "t", "dd")
+    + [("'test1_20_mutatee.c'::ta", "volatile int", "d", None, 3),
+       ("'test1_20_mutatee.c'::tb", "volatile double", "d", None, 4.3),
+       ("'test1_20_mutatee.c'::tc", "volatile int", "d", None, 7),
+       ("'test1_20_mutatee.c'::td", "volatile double", "d", None, 6.4),
+       ("'test1_20_mutatee.c'::test20_iter", "int", "d", None, 50),
+       ("'test1_20_mutatee.c'::globalVariable20_1", "int", "d", None, DEADBEEF),
+       ("'test1_20_mutatee.c'::globalVariable20_2", "double", "b", None, 0.0),
        ("func20_3::n", "int", None, None, 1)]
     # test1_31, test1_32
     + functions(["test1_%d_func%d" % (t, f) for t in (31, 32) for f in (2, 3)], VOID)
@@ -88,15 +88,15 @@ SYMBOLS = (
 # function, its parameters in order, locals its own frame must hold
 VOLATILE = "volatile int"
 FRAMES = [
-    ("'test1_7.c'::fail7Print", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")], []),
-    ("'test1_7.c'::fail7aPrint", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")],
+    ("'test1_7_mutatee.c'::fail7Print", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")], []),
+    ("'test1_7_mutatee.c'::fail7aPrint", [("tCase", "int"), ("fCase", "int"), ("op", "const char *")],
      []),
     ("test1_20_mutatee", [],
      [("ret", "int"), ("int_val", "int"), ("double_val", "double")]),
     # The products wrap in unsigned arithmetic, converted on return.
     ("test1_20_func2", [("int_val", "int *"), ("double_val", "double *")],
      [("result", "unsigned int")]),
-    ("'test1_20.c'::eq_doubles", [("a", "double"), ("b", "double")], []),
+    ("'test1_20_mutatee.c'::eq_doubles", [("a", "double"), ("b", "double")], []),
     ("test1_31_func4", [("value", "int")], []),
     ("test1_32_func4", [("value", "int")], []),
     ("test1_37_call1", [], [(v, "int") for v in "ijkm"]),
