@@ -3,10 +3,12 @@ group, inferior-call, detach, temporary-detach and library mutatees,
 without a debugger: a wrong record code, a connection closed early, an
 answer that never comes (the peer waits, then goes).  Every run must end in
 bounded time with its failure lines and never with a pass: with status 255,
-or by SIGPIPE where the mutatee's next send meets the closed connection.
-kr_groups' cases run with workers: they end only because every thread
-reaches the cycle's closing barrier after the initial thread's failed
-receive."""
+or by SIGPIPE where the mutatee's next send meets the closed connection
+(with SIGPIPE ignored, that send fails instead).  kr_groups' cases run with
+workers: they end only because every thread reaches the cycle's closing
+barrier after the initial thread's failed receive or send."""
+import os
+import signal
 import struct
 import sys
 import time
@@ -41,6 +43,19 @@ def SILENT(s):
     s.close()
 
 
+def STOPPED(*steps):
+    """The steps while the mutatee is stopped: it goes on only after them."""
+    def step(s):
+        os.kill(s.pid, signal.SIGSTOP)
+        deadline = time.time() + 10
+        while exchanges.proc_state(s.pid)[0] not in "Tt" and time.time() < deadline:
+            time.sleep(0.01)
+        for inner in steps:
+            inner(s)
+        os.kill(s.pid, signal.SIGCONT)
+    return step
+
+
 def RELEASE(s):
     """kr_stat: write 1 into spin_here, whose address came first."""
     s.write_memory(s.spin_here, struct.pack("<I", 1))
@@ -63,7 +78,8 @@ GROUPS = ["Mutatee received unexpected non-sync message\n"]
 WRONG_HANDSHAKE = ["Received event that wasn't handshake\n"]
 
 # test, what the peer does wrong, steps after the handshake, -mt,
-# failure lines, the end: 255 or SIGPIPE.
+# failure lines, the end: 255 or SIGPIPE; and, where a case needs them,
+# run_alone's keywords for how the mutatee is started.
 CASES = [
     ("kr_fork", "wrong sync code", [R("send_addr"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
@@ -93,6 +109,11 @@ CASES = [
     ("kr_groups", "silent in the third cycle, then closed",
      [R("send_addr", 3)] + [R("syncloc"), S("syncloc", peer.CODE_SYNCLOC)] * 2
      + [R("syncloc"), SILENT], 3, GROUPS, 255),
+    # The answer is there before the close, so the mutatee's next send, in
+    # the second cycle, is the first thing that fails.
+    ("kr_groups", "closed after the first answer, SIGPIPE ignored",
+     [R("send_addr", 3), R("syncloc"), STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 3,
+     ["Mutatee unable to send message: Broken pipe\n"], 255, {"ignore": (SIGPIPE,)}),
     ("kr_irpc", "wrong sync code", [R("send_addr", 4), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
     ("kr_irpc", "closed instead of the sync", [R("send_addr", 4), CLOSE], 0,
@@ -115,12 +136,13 @@ CASES = [
 
 def main(prog):
     c = mutatee.Checks()
-    for test, what, steps, mt, lines, end in CASES:
+    for test, what, steps, mt, lines, end, *start in CASES:
         what = "%s, %s, -mt %d" % (test, what, mt)
         target = exchanges.sibling(prog, test)
         cwd = exchanges.lay_out(mutatee.scratch_dir(), prog)
         argv0 = "kr_fork_exec" + exchanges.build_of(prog) if test == "kr_fork_exec" else None
-        o = peer.run_alone(target, test, script(steps), mt=mt, timeout=30, cwd=cwd, argv0=argv0)
+        o = peer.run_alone(target, test, script(steps), mt=mt, timeout=30, cwd=cwd, argv0=argv0,
+                           **(start[0] if start else {}))
         c.equal(o.error, None, what + ": peer failure")
         if end == SIGPIPE:
             c.equal((o.status, o.sig), (None, SIGPIPE), what + ": ended by SIGPIPE")

@@ -3,8 +3,13 @@ detach, temporary-detach and library mutatees driven by the socket peer
 alone, without workers and with them: each exchange runs to its pass (the
 terminate tests to a recorded pass in a spinning process that the peer
 ends), and the records carry what the process really has: its process and
-thread identifiers, the addresses of its symbols, the value the test set."""
+thread identifiers, the addresses of its symbols, the value the test set.
+Then the settings in which a run finds other surroundings (its folder, its
+path, signals ignored from the start, too few descriptors): each exchange
+still goes to its end, and the run passes or fails as the setting says."""
+import collections
 import os
+import signal
 import sys
 
 import exchanges
@@ -158,48 +163,103 @@ def main(prog):
         cwd = exchanges.lay_out(mutatee.scratch_dir(), prog, exec_target=False)
         run_case(c, prog, "kr_library", exchanges.play_library, mt, cwd=cwd)
 
-    for test, what, play, layout, argv0, lines in SETTINGS:
-        what = "%s, %s" % (test, what)
-        cwd = exchanges.lay_out(mutatee.scratch_dir(), prog, **layout)
-        if argv0 is not None:
-            argv0 = argv0.replace("<build>", exchanges.build_of(prog))
-        o = peer.run_alone(exchanges.sibling(prog, test), test, play, mt=2, cwd=cwd,
-                           argv0=argv0)
+    build = exchanges.build_of(prog)
+    for row in SETTINGS:
+        what = "%s -mt %d, %s" % (row.test, row.mt, row.what)
+        cwd = exchanges.lay_out(mutatee.scratch_dir(), prog, **row.layout)
+        argv0 = row.argv0.replace("<build>", build) if row.argv0 is not None else None
+        o = peer.run_alone(exchanges.sibling(prog, row.test), row.test, row.play, mt=row.mt,
+                           cwd=cwd, argv0=argv0, args=row.args, **row.start)
         c.equal(o.error, None, what + ": peer failure (the exchange went to its end)")
-        if test == "kr_fork_exec" and o.resume:
-            # The exec targets' own lines, one per thread when they ran.
+        if row.test == "kr_fork_exec" and o.resume:
+            # The exec targets' own lines, one per thread that ran one.
             targets = o.resume.count("kr_exec_targ")
-            c.check(targets in (0, 3), what + ": exec targets ran by all threads or none",
-                    o.resume)
-            c.equal(targets == 3, "execv" not in o.stderr, what + ": exec targets ran")
+            c.equal(targets, row.targets, what + ": exec targets that ran")
+            c.equal("execv" in o.stderr, targets == 0, what + ": execv failed where none ran")
             o.resume = [line for line in o.resume if line != "kr_exec_targ"]
-        if lines is None:
-            peer.expect_pass(c, o, test, what)
+        if row.series is not None and o.data is not None:
+            c.equal(o.data["series"], row.series, what + ": forkinfo series")
+        if "-verbose" in row.args:
+            # In the stdout buffer at every fork: written once, whether the
+            # children execute the target or exit after a failed exec.
+            c.equal(o.stdout.count("Mutatee "), 1, what + ": the banner once")
+        # No line about a child's status unless the row lists it: after a
+        # failed wait there is no status to read.
+        for line in CHILD_STATUS:
+            if row.lines is None or not any(line in want for want in row.lines):
+                c.check(line not in o.stderr, what + ": no child-status line %r" % line,
+                        o.stderr)
+        if row.lines is None:
+            peer.expect_pass(c, o, row.test, what)
         else:
-            peer.expect_fail(c, o, test, lines, what)
+            peer.expect_fail(c, o, row.test, row.lines, what)
     c.done()
 
 
 # What the run finds in its folder, and how it is started: test, what, the
-# peer's script, lay_out's options, argv[0], the failure lines (None: a pass).
+# peer's script, lay_out's options, argv[0], the failure lines (None: a
+# pass); then, where a row needs them: the "-mt" count, more arguments
+# ("-verbose": the banner must be on stdout once), run_alone's keywords
+# (signals ignored from the start), the number of exec targets that must
+# run (kr_fork_exec) and the forkinfo series (kr_fork).
+Setting = collections.namedtuple(
+    "Setting", "test what play layout argv0 lines mt args start targets series",
+    defaults=(2, (), {}, None, None))
+
+# What the fork tests log about a child's status.
+CHILD_STATUS = ["Child received unexpected signal", "Unexpected waitpid return",
+                "Bad return code from child process"]
+WORKERS_FAILED = ["Thread returned unexpected return code -1\n", "Finalization failed\n"]
+NO_CHILD = ["waitpid: No child processes\n"]
+REAPED = {"ignore": (signal.SIGCHLD,)}
+
+
+def unfilled(n):
+    """n forkinfo records naming no child, is_done on the last."""
+    return [{"pid": 0, "is_threaded": 0, "is_done": int(i == n - 1)} for i in range(n)]
+
+
+def one_descriptor_left(s):
+    """kr_fork's exchange with one descriptor left to the mutatee once it
+    has connected: none of its threads can make a pipe."""
+    return exchanges.play_fork(s, after_addr=lambda addr: exchanges.spare_descriptors(s, 1))
+
+
 SETTINGS = [
     # A path shorter than the 12 replaced characters: the bare target name.
-    ("kr_fork_exec", "started as 'kfe'", exchanges.play_fork_exec, {"names": ["kr_exec_targ"]},
-     "kfe", None),
+    Setting("kr_fork_exec", "started as 'kfe'", exchanges.play_fork_exec,
+            {"names": ["kr_exec_targ"]}, "kfe", None, args=["-verbose"], targets=3),
+    # The same without a program of that name: every child exits with 255.
+    Setting("kr_fork_exec", "started as 'kfe', no kr_exec_targ", exchanges.play_fork_exec, {},
+            "kfe", ["execv: No such file or directory\n",
+                    "Bad return code from child process\n"] + WORKERS_FAILED,
+            args=["-verbose"], targets=0),
     # "./" shifts the rewrite: no program lies at "kr_exec_targexec_<build>".
-    ("kr_fork_exec", "started as './kr_fork_exec<build>'", exchanges.play_fork_exec, {},
-     "./kr_fork_exec<build>", ["execv: No such file or directory\n",
-                               "Bad return code from child process\n",
-                               "Thread returned unexpected return code -1\n",
-                               "Finalization failed\n"]),
-    ("kr_fork_exec", "without libtestA", exchanges.play_fork_exec, {"libraries": False},
-     "kr_fork_exec<build>", ["Failed to load libtestA: "]),
+    Setting("kr_fork_exec", "started as './kr_fork_exec<build>'", exchanges.play_fork_exec, {},
+            "./kr_fork_exec<build>", ["execv: No such file or directory\n",
+                                      "Bad return code from child process\n"] + WORKERS_FAILED,
+            targets=0),
+    Setting("kr_fork_exec", "without libtestA", exchanges.play_fork_exec, {"libraries": False},
+            "kr_fork_exec<build>", ["Failed to load libtestA: "], targets=3),
+    # SIGCHLD ignored: the system reaps every child and each wait fails.
+    # The threads fail without a status to read; the exchange still ends.
+    Setting("kr_fork_exec", "SIGCHLD ignored", exchanges.play_fork_exec, {},
+            "kr_fork_exec<build>", NO_CHILD, mt=0, start=REAPED, targets=1),
+    Setting("kr_fork_exec", "SIGCHLD ignored", exchanges.play_fork_exec, {},
+            "kr_fork_exec<build>", NO_CHILD + WORKERS_FAILED, start=REAPED, targets=3),
+    Setting("kr_fork", "SIGCHLD ignored", exchanges.play_fork, {}, None, NO_CHILD,
+            mt=0, start=REAPED, series=unfilled(1)),
+    Setting("kr_fork", "SIGCHLD ignored", exchanges.play_fork, {}, None,
+            NO_CHILD + WORKERS_FAILED, start=REAPED, series=unfilled(2)),
+    # No thread makes its pipe, so none counts as a forker: one record.
+    Setting("kr_fork", "one descriptor left", one_descriptor_left, {}, None,
+            ["pipe: Too many open files\n"] + WORKERS_FAILED, series=unfilled(1)),
     # Libraries that do not open are not closed either.
-    ("kr_library", "without the libraries", exchanges.play_library,
-     {"libraries": False, "exec_target": False}, None, None),
+    Setting("kr_library", "without the libraries", exchanges.play_library,
+            {"libraries": False, "exec_target": False}, None, None),
     # The last receive goes into the record sent back: a close passes.
-    ("kr_temp_detach", "closed instead of the last sync",
-     lambda s: exchanges.play_temp_detach(s, last=None), {}, None, None),
+    Setting("kr_temp_detach", "closed instead of the last sync",
+            lambda s: exchanges.play_temp_detach(s, last=None), {}, None, None),
 ]
 
 

@@ -11,6 +11,7 @@ what a mutator's harness lays in its working folder: the exec target of
 the same build and the outside test libraries."""
 
 import os
+import resource
 import signal
 import struct
 import time
@@ -86,6 +87,16 @@ def proc_state(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return fields[0], int(fields[11]) + int(fields[12])
+
+
+def spare_descriptors(s, n):
+    """Lower the mutatee's open-file limit (soft and hard) so that it can
+    open only n more descriptors: the n lowest numbers it has not in use."""
+    used = {int(fd) for fd in os.listdir("/proc/%d/fd" % s.pid)}
+    free = [fd for fd in range(len(used) + n) if fd not in used]
+    limit = free[n - 1] + 1
+    resource.prlimit(s.pid, resource.RLIMIT_NOFILE, (limit, limit))
+    return limit
 
 
 def passed_flag(s):

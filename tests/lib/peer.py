@@ -87,7 +87,7 @@ class Session:
     control inside gdb."""
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
-                 ctl=None, limits=None, path_len=None, argv0=None):
+                 ctl=None, limits=None, path_len=None, argv0=None, ignore=()):
         self.prog = os.path.abspath(prog)
         self.argv0 = argv0 or self.prog
         self.test = test
@@ -97,6 +97,7 @@ class Session:
         self.io_timeout = io_timeout
         self.ctl = ctl
         self.limits = limits or {}
+        self.ignore = tuple(ignore)
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
         self.path = os.path.join(self.sockdir, "s")
         self.address = self.path
@@ -123,15 +124,19 @@ class Session:
         self.out = open(os.path.join(self.cwd, "peer.stdout"), "wb")
         self.err = open(os.path.join(self.cwd, "peer.stderr"), "wb")
         limits = self.limits
+        ignore = self.ignore
 
         def preexec():
             import resource
             for res, value in limits.items():
                 resource.setrlimit(getattr(resource, res), (value, value))
+            # Ignored dispositions stay ignored across the exec.
+            for sig in ignore:
+                signal.signal(sig, signal.SIG_IGN)
 
         self.proc = subprocess.Popen(argv, executable=self.prog, cwd=self.cwd, stdin=subprocess.DEVNULL,
                                      stdout=self.out, stderr=self.err, pass_fds=(w,),
-                                     preexec_fn=preexec if limits else None)
+                                     preexec_fn=preexec if limits or ignore else None)
         os.close(w)
         self.pid = self.proc.pid
         return self.pid
@@ -292,14 +297,15 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
-              path_len=None, cwd=None, argv0=None):
+              path_len=None, cwd=None, argv0=None, ignore=()):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
     path; cwd and argv0: its working directory and the path it is started
-    by (default: a scratch folder and the program's absolute path)."""
+    by (default: a scratch folder and the program's absolute path);
+    ignore: signals the mutatee starts with ignored (SIGCHLD, SIGPIPE)."""
     s = Session(prog, test, mt, args, cwd=cwd, limits=limits, path_len=path_len,
-                argv0=argv0)
+                argv0=argv0, ignore=ignore)
     start = time.time()
     s.spawn()
     watchdog = threading.Timer(timeout, s.kill)
