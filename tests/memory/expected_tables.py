@@ -15,8 +15,8 @@ included, is checked on any processor.  The lists are compared over the
 entries that the tests compare; a stack access is expected as 0."""
 import struct
 
-import memory_access as ma
 import standin
+from memory_instrumentation import ROUTINE, fake_results
 from mutatee import Checks
 from program_file import Elf
 
@@ -192,11 +192,11 @@ def check_rows(m, c, path, test, what):
         where = "%s, %s" % (what, row)
         want = expected_lists(objects, counts, indices(gone))
         m.start("-run", test, log=True)
-        m.skip(ma.ROUTINE)
-        ma.fake_results(m, "init_test_data", "ia32features",
-                        lambda eax, bits=bits: eax & ~EVERY | bits)
-        ma.fake_results(m, "init_test_data", "amd_features",
-                        lambda eax, amd3d=amd3d: eax & ~AMD3D | (AMD3D if amd3d else 0))
+        m.skip(ROUTINE)
+        fake_results(m, "init_test_data", "ia32features",
+                     lambda eax, bits=bits: eax & ~EVERY | bits)
+        fake_results(m, "init_test_data", "amd_features",
+                     lambda eax, amd3d=amd3d: eax & ~AMD3D | (AMD3D if amd3d else 0))
         seen = {}
 
         def read(m):

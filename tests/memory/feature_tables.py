@@ -7,11 +7,12 @@ left out: after a missing MMX or SSE also the probe calls it no longer
 makes."""
 import struct
 
-import memory_access as ma
 import standin
+from memory_instrumentation import fake_results
+from memory_scenarios import MMX, SSE, SSE2
 from mutatee import Checks
 
-MMX, SSE, SSE2, AMD3D = ma.MMX, ma.SSE, ma.SSE2, 0x80000000
+AMD3D = 0x80000000
 EVERY = MMX | SSE | SSE2
 NOT_MOVED = 87
 
@@ -52,10 +53,10 @@ def session(m):
     full = None
     for what, bits, amd3d, counts, gone in ROWS:
         m.start("-run", "test_mem_1", log=True)
-        ma.fake_results(m, "init_test_data", "ia32features",
-                        lambda eax, bits=bits: eax & ~EVERY | bits)
-        ma.fake_results(m, "init_test_data", "amd_features",
-                        lambda eax, amd3d=amd3d: eax & ~AMD3D | (AMD3D if amd3d else 0))
+        fake_results(m, "init_test_data", "ia32features",
+                     lambda eax, bits=bits: eax & ~EVERY | bits)
+        fake_results(m, "init_test_data", "amd_features",
+                     lambda eax, amd3d=amd3d: eax & ~AMD3D | (AMD3D if amd3d else 0))
         seen = {}
         m.at_exit("init_test_data", lambda m: seen.update(t=tables(m)))
         m.finish()

@@ -15,7 +15,9 @@ compared relative to the stack pointer at the routine's entry, since the
 two runs have different stacks."""
 import struct
 
-import memory_access as ma
+import lackey_trace
+import memory_instrumentation as instrumentation
+import memory_scenarios as scenarios
 import standin
 from mutatee import Checks
 
@@ -26,9 +28,9 @@ KIND = {"load": "L", "store": "S", "rmw": "M"}
 def session(m):
     c = Checks()
     m.start("-run", TEST, log=True)
-    ma.require_no_3dnow(m)
+    scenarios.require_no_3dnow(m)
     seen = {}
-    m.at_entry(ma.ROUTINE, lambda m: seen.update(steps=ma.trace(m)))
+    m.at_entry(instrumentation.ROUTINE, lambda m: seen.update(steps=instrumentation.trace(m)))
 
     def tables(m):
         n, ncc = m.read("accessExp"), m.read("accessExpCC")
@@ -39,7 +41,7 @@ def session(m):
     m.finish()
     steps = seen["steps"]
     divarw = m.addr("divarw")
-    lk = ma.lackey(m.program, ["-run", TEST])
+    lk = lackey_trace.lackey(m.program, ["-run", TEST])
 
     def norm(address, entry):
         if divarw <= address < divarw + 174 + 512:

@@ -7,8 +7,10 @@ the first CPUID; that decides only whether the second one runs, so the
 routine still sees a processor without 3DNow!.  With the real highest
 leaf the second CPUID is expected exactly when that leaf is above
 0x80000000, whatever this processor reports.  Both keep ebx."""
-import memory_access as ma
+import memory_instrumentation as instrumentation
+import memory_log_lines as texts
 import standin
+from memory_scenarios import MMX, SSE, SSE2
 from mutatee import Checks
 
 # (highest extended leaf reported or None for the real one, second CPUID
@@ -24,7 +26,7 @@ def step_probe(m, fake=None):
     ebx = m.reg("ebx")
     leaves, edx, top = [], None, None
     while m.reg("eip") != back:
-        text = ma.instruction_at(m.reg("eip"))[0]
+        text = instrumentation.instruction_at(m.reg("eip"))[0]
         if text.startswith("cpuid"):
             leaves.append(m.reg("eax"))
         m.stepi()
@@ -51,7 +53,7 @@ def session(m):
         m.at_entry("amd_features", lambda m: at_probe(m, "amd_features"))
         r = m.finish()
         m.cmd("delete")
-        c.check(ma.BANNERS[2] in (r.log or ""), "%s: the routine ran its SSE2 block" % what)
+        c.check(texts.BANNERS[2] in (r.log or ""), "%s: the routine ran its SSE2 block" % what)
 
         result, leaves, edx, kept, top = seen["amd_features"]
         if second is None:
@@ -65,7 +67,7 @@ def session(m):
             result, leaves, edx, kept, _ = seen["ia32features"]
             c.equal(leaves, [1], "ia32features' CPUID leaf")
             c.equal(result, edx, "ia32features returns edx")
-            c.equal(result & (ma.MMX | ma.SSE | ma.SSE2), ma.MMX | ma.SSE | ma.SSE2,
+            c.equal(result & (MMX | SSE | SSE2), MMX | SSE | SSE2,
                     "ia32features: MMX, SSE and SSE2")
             c.check(kept, "ia32features keeps ebx")
     c.done()

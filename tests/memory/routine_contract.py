@@ -4,7 +4,8 @@ ebx, esi, edi and ebp come back as they went in, the stack pointer
 balanced and the direction flag clear; three values stay on the x87
 register stack; the conditional move that moves loads divarw[0] into ecx,
 the one that does not leaves ebx alone; the probe calls run and return."""
-import memory_access as ma
+import memory_instrumentation as instrumentation
+import memory_scenarios as scenarios
 import standin
 from mutatee import Checks
 
@@ -14,7 +15,7 @@ SAVED = ("ebx", "esi", "edi", "ebp")
 def session(m):
     c = Checks()
     m.start("-run", "test_mem_1", log=True)
-    ma.require_no_3dnow(m)
+    scenarios.require_no_3dnow(m)
     seen = {}
 
     def at_routine(m):
@@ -33,10 +34,10 @@ def session(m):
                                                       "little"))
             before.clear()
             before.update({r: m.reg(r) for r in ("ebx", "ecx")})
-        seen["steps"] = ma.trace(m, visit)
+        seen["steps"] = instrumentation.trace(m, visit)
         seen["out"] = {r: m.reg(r) for r in SAVED + ("esp", "eax", "eflags", "eip")}
         seen["fstat"] = m.read("$fstat")
-    m.at_entry(ma.ROUTINE, at_routine)
+    m.at_entry(instrumentation.ROUTINE, at_routine)
     m.finish()
 
     into, out = seen["in"], seen["out"]

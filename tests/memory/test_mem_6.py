@@ -1,19 +1,20 @@
 """test_mem_6: the byte count of every access, the prefetch's 0 included.
 A skipped access shifts the later counts; a prefetch counted 1 fails."""
-import memory_access as ma
+import memory_log_lines as texts
+import memory_scenarios as scenarios
 
 T = "test_mem_6"
-TAIL = [ma.failed(T), "    count sequences are different"]
+TAIL = [texts.failed(T), "    count sequences are different"]
 
-ma.run_cases(T, [
-    ("every count recorded", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
+scenarios.run_cases(T, [
+    ("every count recorded", {}, texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # fnstenv (record 82) left out: fldenv's 28 takes its place, the
     # conditional move's 4 fldenv's, and the last record is missing.
-    ("one access skipped", {"skip": 81}, ma.BANNERS + [
+    ("one access skipped", {"skip": 81}, texts.BANNERS + [
         "BC Validation failed at access #83. Expecting: 28. Got: 4.",
         "BC Validation failed at access #91. Expecting: 4. Got: 0."] + TAIL),
-    ("a prefetch counted 1", {"wrong": (55, 1)}, ma.BANNERS + [
+    ("a prefetch counted 1", {"wrong": (55, 1)}, texts.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
     # 91 records, 4 more: the 95th finds the list full.
-    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
-] + ma.processors(T))
+    ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
+] + scenarios.processors(T))

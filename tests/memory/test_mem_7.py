@@ -1,23 +1,25 @@
 """test_mem_7: the effective address of every access that takes place: the
 conditional move that does not move is left out, and recording it shifts
 the load after it."""
-import memory_access as ma
+import memory_log_lines as texts
+import memory_program_values as program
+import memory_scenarios as scenarios
 
 T = "test_mem_7"
-TAIL = [ma.failed(T), "    address sequences are different"]
+TAIL = [texts.failed(T), "    address sequences are different"]
 
-ma.run_cases(T, [
-    ("every access that takes place", {}, ma.BANNERS + [ma.passed(T), "All tests passed."]),
+scenarios.run_cases(T, [
+    ("every access that takes place", {}, texts.BANNERS + [texts.passed(T), "All tests passed."]),
     ("the move that does not move recorded too", {"extra": True},
-     lambda m, values: ma.BANNERS + [
+     lambda m, values: texts.BANNERS + [
          "EA Validation failed at access #85. Expecting: %s. Got: %s."
-         % (ma.hexaddr(m, "divarw", 8), ma.hexaddr(m, "divarw", 4))] + TAIL),
-    ("a wrong address", {"wrong": (4, 4)}, lambda m, values: ma.BANNERS + [
+         % (program.hexaddr(m, "divarw", 8), program.hexaddr(m, "divarw", 4))] + TAIL),
+    ("a wrong address", {"wrong": (4, 4)}, lambda m, values: texts.BANNERS + [
         "EA Validation failed at access #5. Expecting: %s. Got: %s."
-        % (ma.hexaddr(m, "divarw"), ma.hexaddr(m, "divarw", 4))] + TAIL),
-    ("one access skipped", {"skip": 84}, lambda m, values: ma.BANNERS + [
+        % (program.hexaddr(m, "divarw"), program.hexaddr(m, "divarw", 4))] + TAIL),
+    ("one access skipped", {"skip": 84}, lambda m, values: texts.BANNERS + [
         "EA Validation failed at access #85. Expecting: %s. Got: 0x%x."
-        % (ma.hexaddr(m, "divarw", 8), values[85])] + TAIL),
+        % (program.hexaddr(m, "divarw", 8), values[85])] + TAIL),
     # 91 resp. 90 records, 4 more: the 95th resp. 94th finds the list full.
-    ("more records than the list holds", {"more": 4}, ma.BANNERS + TAIL),
-] + ma.processors(T))
+    ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
+] + scenarios.processors(T))

@@ -5,9 +5,9 @@ process stays stopped; continued, it fails with the count 0."""
 import os
 import signal
 
+import self_stops
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 HEADER = "**Failed test #12 (insert/remove and malloc/free)"
@@ -24,7 +24,7 @@ SYMBOLS = [
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    access.run_cases(m, "test1_12", [
+    self_stops.run_cases(m, "test1_12", [
         ("inserted, then removed while stopped", {},
          ["Passed test #12 (insert/remove and malloc/free)"]),
         ("never removed", {"remove": False}, [HEADER, TARVO % 2]),
@@ -34,7 +34,7 @@ def session(m):
     # The process really stops itself, and the mutator's work lands.
     m.cmd("delete")
     m.start("-run", "test1_12", log=True)
-    access.INSTRUMENT["test1_12"](m)
+    self_stops.INSTRUMENT["test1_12"](m)
     r = m.finish()
     c.equal((r.stops, r.status), (1, 0), "self-stops continued; the run passes")
 

@@ -3,9 +3,9 @@ replaces the call of test1_14_func2 by one of test1_14_call1, removes the
 call of test1_14_func3, and replaces the call of test1_14_func4 by a call
 of another module's function that stores 2 through the same pointer (the
 stand-in plays that function).  Each call left alone shows in its line."""
+import relocation_call_sites
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 HEADER = "**Failed test #14 (replace/remove function call)"
@@ -26,7 +26,7 @@ SYMBOLS = [
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    access.run_cases(m, "test1_14", [
+    relocation_call_sites.run_cases(m, "test1_14", [
         ("replaced, removed, replaced by another module's", {},
          ["Passed test #14 (replace/remove function call)"]),
         ("nothing done", {"replace": False, "remove": False, "stored": None},

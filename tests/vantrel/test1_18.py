@@ -2,8 +2,9 @@
 test1_18_globalVariable1 before test1_18_func1 reads it.  On failure the
 entry writes a line with its source path and line 81 to standard error:
 that line number must be the line of the statement, per build."""
+import source_lines
 import standin
-import vantrel_access as access
+import variable_access
 from mutatee import Checks
 
 FAILING = "../src/../src/vantrel/test1_18_mutatee[81]:  failing test1_18\n"
@@ -20,11 +21,11 @@ CASES = [
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_18", CASES, c)
+    variable_access.run_cases(m, "test1_18", CASES, c)
     m.cmd("delete")
     m.start("-run", "test1_18", log=True)
     r = m.finish()
-    lines = access.call_lines(m, "test1_18_mutatee", "fprintf")
+    lines = source_lines.call_lines(m, "test1_18_mutatee", "fprintf")
     c.equal(lines, [81], "the failure report's statement is on line 81")
     c.check(r.stderr.endswith("\n" + FAILING) or r.stderr == FAILING,
             "failure line on standard error", r.stderr)

@@ -4,9 +4,9 @@ first check found; each failed check logs its own header."""
 import os
 import signal
 
+import self_stops
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 HEADER = "**Failed test #19 (oneTimeCode)"
@@ -25,7 +25,7 @@ SYMBOLS = [
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    access.run_cases(m, "test1_19", [
+    self_stops.run_cases(m, "test1_19", [
         ("both run", {}, ["Passed test #19 (oneTimeCode)"]),
         ("neither run", {"runs": (None, None)}, [HEADER, FIRST, HEADER, SECOND]),
         ("only the second run", {"runs": (None, "test1_19_call2")}, [HEADER, FIRST]),
@@ -35,7 +35,7 @@ def session(m):
     # The process really stops itself, and the mutator's work lands.
     m.cmd("delete")
     m.start("-run", "test1_19", log=True)
-    access.INSTRUMENT["test1_19"](m)
+    self_stops.INSTRUMENT["test1_19"](m)
     r = m.finish()
     c.equal((r.stops, r.status), (2, 0), "self-stops continued; the run passes")
 

@@ -3,13 +3,13 @@ test1_22_call2, test1_22_call3 by libtestA.so's call22_4, the library's
 call22_5a by its call22_5b and its call22_6 by test1_22_call7; each call's
 result shows which function ran.  Without the library on the search path
 the open and both look-ups fail and only the program's calls are judged."""
+import relocation_call_sites
 import standin
-import vantrel_access as access
 from mutatee import Checks
 
 PASS = "Passed test #22 (replace function)"
 FAIL = "**Failed test #22 (replace function) (%s)"
-ALL = list(access.REPLACE22)
+ALL = list(relocation_call_sites.REPLACE22)
 
 CASES = [("all four replaced", {}, [PASS])] + [
     ("%s not replaced" % kind, {"replaced": [k for k in ALL if k != kind]}, [FAIL % kind])
@@ -19,14 +19,14 @@ CASES = [("all four replaced", {}, [PASS])] + [
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_22", CASES, c)
+    relocation_call_sites.run_cases(m, "test1_22", CASES, c)
 
     # No libtestA.so: the loader's own reason follows perror's text; the
     # program's two calls are still made and judged (only the one that
     # stays in the program can be replaced).
     m.cmd("delete")
     m.start("-run", "test1_22", log=True, env={"LD_LIBRARY_PATH": None})
-    access.instrument_test1_22(m, replaced=["a.out -> a.out"])
+    relocation_call_sites.instrument_test1_22(m, replaced=["a.out -> a.out"])
     r = m.finish()
     c.equal((r.log or "").split("\n")[:-1], [
         "**Failed test #22 (replaceFunction)", "  Mutatee couldn't get handle for libtestA.so",

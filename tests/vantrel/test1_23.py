@@ -4,7 +4,7 @@ same names shadow; a write to the wrong one of two same-named variables
 fails both checks that involve it.  With -verbose the function says when
 it leaves."""
 import standin
-import vantrel_access as access
+import variable_access
 from mutatee import Checks
 
 HEADER = "**Failed** test test1_23 (local variables)"
@@ -12,7 +12,7 @@ HEADER = "**Failed** test test1_23 (local variables)"
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_23", [
+    variable_access.run_cases(m, "test1_23", [
         ("locals and shadowed global written", {}, ["Passed test #23 (local variables)"]),
         ("the global written instead of the local", {"shadowed": "global"},
          [HEADER, "  globalShadowVariable23_1 = 2300012, not 2300010",
@@ -21,7 +21,7 @@ def session(m):
     for args, lines in (((), []), (("-verbose",), ["Leaving test1_23_call1..."])):
         m.cmd("delete")
         m.start(*args + ("-run", "test1_23"), log=True)
-        access.instrument_test1_23(m)
+        variable_access.instrument_test1_23(m)
         r = m.finish()
         c.equal([x for x in r.stdout.splitlines() if x.startswith("Leaving")], lines,
                 "debug line with options %r" % (args,))

@@ -3,9 +3,9 @@ and writes elements of global and local arrays with constant and variable
 indices.  A write to the wrong element shows at both indices, under one
 header for all array mismatches."""
 import standin
-import vantrel_access as access
+import variable_access
 
-standin.scenario(lambda m: access.run_cases(m, "test1_24", [
+standin.scenario(lambda m: variable_access.run_cases(m, "test1_24", [
     ("elements read and written", {}, ["Passed test #24 (array variables)"]),
     ("element 2 written instead of 1", {"first": 2},
      ["**Failed** test test1_24 (array variables)",

@@ -4,9 +4,9 @@ of other element types or lengths not) and writes the flag; the stand-in
 compares their layouts in the debug information.  A flag of 0 fails
 silently."""
 import standin
-import vantrel_access as access
+import variable_access
 
-standin.scenario(lambda m: access.run_cases(m, "test1_27", [
+standin.scenario(lambda m: variable_access.run_cases(m, "test1_27", [
     ("types compare as expected", {}, ["Passed test #27 (type compatibility)"]),
     # A comparison that does not come out as expected: the flag is 0.
     ("int[10] taken as compatible with float[10]",

@@ -1,8 +1,8 @@
 """test1_29 (source objects): the mutator walks the program's source
 objects and writes 1 into the flag; anything else fails silently."""
+import program_analysis
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 SYMBOLS = [
@@ -15,7 +15,7 @@ SYMBOLS = [
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    access.run_cases(m, "test1_29", [
+    program_analysis.run_cases(m, "test1_29", [
         ("flag 1", {}, ["Passed test #29 (Zorvan_srcObj class)"]),
         ("flag not written", {"flag": None}, []),
         ("flag 0", {"flag": 0}, []),

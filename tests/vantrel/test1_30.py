@@ -7,8 +7,9 @@ failure report prints its own source line, proved here against the line
 table of each build."""
 import os
 
+import program_analysis
+import source_lines
 import standin
-import vantrel_access as access
 from mutatee import Checks
 
 # The reports print one fixed path in every build.
@@ -18,14 +19,14 @@ HEADER = "**Failed** test #30 (line information) in ../src/../src/vantrel/test1_
 def session(m):
     c = Checks()
     m.cmd("file " + m.program)
-    start, end = access.function_range(m, "test1_30_call1")
-    line = access.source_line(start)
+    start, end = source_lines.function_range(m, "test1_30_call1")
+    line = source_lines.source_line(start)
     source = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
         os.path.abspath(__file__)))), "src", "vantrel", "test1_30_mutatee.c")
 
     # The layout, from the debug information and the source.
     c.equal(line, 79, "test1_30_call1 is on line 79")
-    c.equal([access.source_line(a) for a, _, _ in m.instructions("test1_30_call1")],
+    c.equal([source_lines.source_line(a) for a, _, _ in m.instructions("test1_30_call1")],
             [line] * len(m.instructions("test1_30_call1")), "all its code is on that line")
     c.equal(m.read("test1_30_globalVariable7"), line - 1, "test1_30_globalVariable7")
     with open(source) as f:
@@ -34,13 +35,13 @@ def session(m):
             "the whole definition stands on the line", text)
 
     # The lines of the reports: the checks of 3, 4, 5 (two lines), 6 (two).
-    reports = access.call_lines(m, "test1_30_mutatee", "logerror")
+    reports = source_lines.call_lines(m, "test1_30_mutatee", "logerror")
     c.equal(len(reports), 7, "logerror calls of the entry")
     at3, at4, at5, _, at6, _, _ = reports + [0] * (7 - len(reports))
 
     def bump(n, by):
         return lambda v: v.update({n: v[n] + by})
-    access.run_cases(m, "test1_30", [
+    program_analysis.run_cases(m, "test1_30", [
         ("line information right", {}, ["Passed test #30 (line information)"]),
         ("variable 3 below the function", {"change": bump(3, -(end - start))},
          [HEADER % at3]),

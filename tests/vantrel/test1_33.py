@@ -3,8 +3,8 @@ test1_33_func2 and test1_33_func3 and writes a flag; any nonzero flag
 passes, 0 fails.  gdb has no flow-graph analysis: the stand-in checks the
 shape the mutator relies on (func3's dense switch compiled to a range check
 and an indirect jump through a table) and the functions' results."""
+import program_analysis
 import standin
-import vantrel_access as access
 from mutatee import Checks
 
 # x, test1_33_func3(x): every case, and values outside the switch
@@ -15,7 +15,7 @@ RESULTS = [(0, 11), (1, 11), (2, -10), (3, 99), (4, 0), (5, 5), (6, 24), (7, 0),
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_33", [
+    program_analysis.run_cases(m, "test1_33", [
         ("flag 1", {}, ["Passed test #33 (control flow graphs)"]),
         ("flag left at -1", {"flag": None}, ["Passed test #33 (control flow graphs)"]),
         ("flag 0", {"flag": 0}, ["Failed test #33 (control flow graphs)"]),

@@ -3,15 +3,15 @@ test1_34_func2; the row always passes.  The stand-in finds the natural
 loops in the disassembly (an outer loop holding two, the first of which
 holds the third) and runs the function with -verbose to count its
 iterations."""
-import standin
+import program_analysis
 import snippet_point_rows
-import vantrel_access as access
+import standin
 from mutatee import Checks
 
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_34", [
+    program_analysis.run_cases(m, "test1_34", [
         ("nothing to do", {}, ["Passed test #34 (loop information)"]),
     ], c)
     loops = snippet_point_rows.natural_loops(m.instructions("test1_34_func2"))

@@ -8,9 +8,9 @@ no gap between the functions), the stack note, and that the never-taken
 jump and the dead block never run."""
 import subprocess
 
+import relocation_call_sites
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 FAIL = ["**Failed** test #35 (function relocation)"]
@@ -57,7 +57,7 @@ def session(m):
     stack = [l.split() for l in notes.splitlines() if "GNU_STACK" in l]
     c.check(stack and stack[0][-2] == "RW", "the stack is not executable", stack)
 
-    access.run_cases(m, "test1_35", [
+    relocation_call_sites.run_cases(m, "test1_35", [
         ("entry and exit instrumented", {}, ["Passed test #35 (function relocation)"]),
         ("no instrumentation", {"result": None},
          FAIL + [TOTAL % 2, "    Exit instrumentation did not work."]),

@@ -4,9 +4,9 @@ silently.  The stand-in finds the natural loops in the disassembly (an
 outer loop holding two, the first of which holds the third) and runs the
 function once: it ends, having called its seven counters as its loops
 say."""
-import standin
+import program_analysis
 import snippet_point_rows
-import vantrel_access as access
+import standin
 from mutatee import Checks
 
 # funCall38_1 and 7 once, 2, 4, 6 fifty times, 3 100*i times and 5 100-i
@@ -16,7 +16,7 @@ CALLS = 2 + 3 * 50 + sum(100 * i + (100 - i) for i in range(50))
 
 def session(m):
     c = Checks()
-    access.run_cases(m, "test1_38", [
+    program_analysis.run_cases(m, "test1_38", [
         ("flag 1", {}, ["Passed test #38 (basic block addresses)"]),
         ("flag not written", {"flag": None}, []),
         ("flag 2", {"flag": 2}, []),

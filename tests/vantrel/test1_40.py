@@ -6,9 +6,10 @@ The reports print fixed line numbers, each the line of its own statement
 in every build (checked against the line table)."""
 import os
 
+import relocation_call_sites
+import source_lines
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks, run
 
 PATH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
@@ -41,15 +42,16 @@ def session(m):
     c.equal(m.cmd("ptype intFuncArg").strip(), "type = void (*)(void)", "intFuncArg")
 
     # The printed lines are the lines of the reports' statements.
-    c.equal(access.call_lines(m, "test1_40_mutatee", "logerror")[1:12:2],
+    c.equal(source_lines.call_lines(m, "test1_40_mutatee", "logerror")[1:12:2],
             [107, 114, 121, 128, 135, 142], "lines of the six mismatch reports")
-    c.equal(access.call_lines(m, "test1_40_call5", "logerror"), [177], "line of the FIXME report")
-    c.equal(access.call_lines(m, "test1_40_monitorFunc", "logerror"), [206],
+    c.equal(source_lines.call_lines(m, "test1_40_call5", "logerror"), [177],
+            "line of the FIXME report")
+    c.equal(source_lines.call_lines(m, "test1_40_monitorFunc", "logerror"), [206],
             "line of the counter report")
 
-    site, _ = access.indirect_call(m, "test1_40_call5")
+    site, _ = relocation_call_sites.indirect_call(m, "test1_40_call5")
     wrong = ["%s" % hex(site + 1), hex(site)]
-    access.run_cases(m, "test1_40", [
+    relocation_call_sites.run_cases(m, "test1_40", [
         ("every call monitored", {}, [PASS]),
         ("a fourth monitored call", {"fourth": True},
          [PATH + "[206]:  FIXME! call counter = 3", PASS]),
@@ -62,7 +64,7 @@ def session(m):
     events = []
     m.cmd("delete")
     m.start("-run", "test1_40", log=True)
-    access.instrument_test1_40(m)
+    relocation_call_sites.instrument_test1_40(m)
     m.at_entry("logerror", lambda m: events.append(
         m.string("*(char **)($esp + 4)").startswith(PASS) and "pass line"))
     m.at_entry("fflush", lambda m: m.arg(0) == 0 and events.append("flush all"))

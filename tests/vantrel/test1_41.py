@@ -1,8 +1,8 @@
 """test1_41: the verdict is the mutator's own; the mutatee runs
 test1_41_func1 once and never passes by itself."""
+import program_analysis
 import standin
 import symbols
-import vantrel_access as access
 from mutatee import Checks
 
 SYMBOLS = [
@@ -14,7 +14,7 @@ SYMBOLS = [
 def session(m):
     c = Checks()
     symbols.check(m, c, SYMBOLS)
-    access.run_cases(m, "test1_41", [("run alone", {}, [])], c)
+    program_analysis.run_cases(m, "test1_41", [("run alone", {}, [])], c)
     m.cmd("delete")
     m.start("-run", "test1_41")
     calls = []

@@ -6,7 +6,8 @@ rows fail silently, and test1_21, test1_30, test1_33 and test1_34 pass.
 The whole log is compared, so a missing, extra or misspelt line shows."""
 import sys
 
-import vantrel_access as access
+import relocation_call_sites
+import replace_access_analysis_rows as rows
 from mutatee import Checks, run
 
 PROG = sys.argv[1]
@@ -36,7 +37,7 @@ LOG24 = ["**Failed** test test1_24 (array variables)",
         ("test1_24_globalVariable6", 0, 2400007), ("test1_24_globalVariable7", 0, 2400008),
         ("test1_24_globalVariable8[2][3]", 2400010, 2400011),
         ("test1_24_globalVariable9", 0, 2400012)])
-LOG22 = ["**Failed test #22 (replace function) (%s)" % k for k in access.REPLACE22]
+LOG22 = ["**Failed test #22 (replace function) (%s)" % k for k in relocation_call_sites.REPLACE22]
 LOG23 = scalars("test1_23", "local variables", [
     ("localVariable23_1", 2300019, 2300001), ("test1_23_shadowVariable1", 2300011, 2300012),
     ("globalShadowVariable23_2", 2300020, 2300023), ("test1_23_globalVariable1", 2300000, 2300001)])
@@ -46,17 +47,17 @@ LOG18 = ["**Failed test #18 (read/write a variable in the mutatee)",
 # test, whole log; a log ending in the pass line passes
 CASES = [
     ("test1_28", LOG28), ("test1_26", LOG26), ("test1_27", []), ("test1_24", LOG24),
-    ("test1_22", LOG22), ("test1_23", LOG23), ("test1_21", [access.PASS_LINES["test1_21"]]),
-    ("test1_39", []), ("test1_38", []), ("test1_30", [access.PASS_LINES["test1_30"]]),
-    ("test1_33", [access.PASS_LINES["test1_33"]]), ("test1_18", LOG18),
-    ("test1_34", [access.PASS_LINES["test1_34"]]),
+    ("test1_22", LOG22), ("test1_23", LOG23), ("test1_21", [rows.PASS_LINES["test1_21"]]),
+    ("test1_39", []), ("test1_38", []), ("test1_30", [rows.PASS_LINES["test1_30"]]),
+    ("test1_33", [rows.PASS_LINES["test1_33"]]), ("test1_18", LOG18),
+    ("test1_34", [rows.PASS_LINES["test1_34"]]),
 ]
 
 c = Checks()
-c.equal([t for t, _ in CASES], access.GROUP_ROWS, "the rows in the group's order")
+c.equal([t for t, _ in CASES], rows.GROUP_ROWS, "the rows in the group's order")
 verdicts = []
 for test, log in CASES:
-    passed = log[-1:] == [access.PASS_LINES[test]]
+    passed = log[-1:] == [rows.PASS_LINES[test]]
     verdicts += [test, "1" if passed else "0"]
     r = run(PROG, ["-run", test], log=True, resumelog=True)
     c.row_end(r, test, log + (["All tests passed."] if passed else []), passed, test)

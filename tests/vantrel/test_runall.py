@@ -1,10 +1,10 @@
 """Every row of the group, instrumented in one session and run with
 "-runall": each passes, the rows run in the group's fixed order, and the
 run ends with "All tests passed." and status 0."""
+import replace_access_analysis_rows
 import shlib_param_rows
 import standin
 import snippet_point_rows
-import vantrel_access
 import vantrel_calls
 import vantrel_flags
 from mutatee import Checks
@@ -18,13 +18,12 @@ ORDER = ["test1_7", "snip_ref_shlib_var", "test1_5", "test1_4", "test1_3", "test
          "test1_18", "test1_34", "test1_37", "test1_36", "test2_12", "test2_13", "test1_11",
          "test2_11", "test1_17", "test1_16"]
 
-GROUP_ACCESS = {row: vantrel_access.INSTRUMENT[row] for row in vantrel_access.GROUP_ROWS}
-INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **snippet_point_rows.INSTRUMENT, **GROUP_ACCESS,
+INSTRUMENT = dict(vantrel_calls.INSTRUMENT, **snippet_point_rows.INSTRUMENT,
+                  **replace_access_analysis_rows.INSTRUMENT,
                   **shlib_param_rows.INSTRUMENT, **vantrel_flags.INSTRUMENT)
 # The line each row logs when it passes (None: a row that logs none).
 PASS_LINES = dict(vantrel_calls.PASS_LINES, **snippet_point_rows.PASS_LINES,
-                  **vantrel_flags.PASS_LINES,
-                  **{row: vantrel_access.PASS_LINES[row] for row in vantrel_access.GROUP_ROWS},
+                  **vantrel_flags.PASS_LINES, **replace_access_analysis_rows.PASS_LINES,
                   **{row: text.rstrip("\n") or None
                      for row, text in shlib_param_rows.PASS_TEXT.items()})
 
