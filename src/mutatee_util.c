@@ -410,15 +410,29 @@ int cleanupFortranOutput(void)
 
 /* ---- resume log ---- */
 
+/* One write of the whole line on a descriptor of its own: nothing of it is
+   ever held in a stdio buffer, which a child forked meanwhile by another
+   thread would inherit and write a second time when it exits. */
 static void append_resumelog(const char *line)
 {
-    FILE *f = fopen(resumelog_name, "a");
-    if (f == NULL) {
+    char text[512];
+    int fd, n;
+
+    fd = open(resumelog_name, O_WRONLY | O_CREAT | O_APPEND, 0666);
+    if (fd < 0) {
         output->log(STDERR, "Could not write to resume log\n");
         exit(0);
     }
-    fprintf(f, "%s\n", line);
-    fclose(f);
+    n = snprintf(text, sizeof(text), "%s\n", line);
+    if (n >= (int)sizeof(text)) {
+        /* A name longer than the buffer: still one line, cut short. */
+        n = (int)sizeof(text) - 1;
+        text[n - 1] = '\n';
+    }
+    if (n > 0 && write(fd, text, (size_t)n) != n) {
+        /* A short write is not reported: the log has no line for it. */
+    }
+    close(fd);
 }
 
 void log_testrun(const char *testname)
