@@ -56,6 +56,16 @@ def STOPPED(*steps):
     return step
 
 
+def AT_HANDSHAKE(*steps):
+    """In place of the handshake: the mutatee, waiting for it, is stopped,
+    gets it, and the steps run before it goes on, so nothing it does after
+    the handshake can come before them (its first send after a close)."""
+    def step(s):
+        STOPPED(S("handshake", peer.CODE_HANDSHAKE), *steps)(s)
+    step.replaces_handshake = True
+    return step
+
+
 def RELEASE(s):
     """kr_stat: write 1 into spin_here, whose address came first."""
     s.write_memory(s.spin_here, struct.pack("<I", 1))
@@ -67,7 +77,7 @@ def ADDR(s):
 
 def script(steps):
     def play(s):
-        s.connect()
+        s.connect(handshake=not (steps and getattr(steps[0], "replaces_handshake", False)))
         for step in steps:
             step(s)
     return play
@@ -84,7 +94,7 @@ CASES = [
     ("kr_fork", "wrong sync code", [R("send_addr"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
     ("kr_fork", "closed instead of the sync", [R("send_addr"), CLOSE], 0, SYNC_UNEXPECTED, 255),
-    ("kr_fork_exec", "closed after the handshake", [CLOSE], 2, [], SIGPIPE),
+    ("kr_fork_exec", "closed after the handshake", [AT_HANDSHAKE(CLOSE)], 2, [], SIGPIPE),
     ("kr_thread", "wrong sync code", [R("threadinfo", None), S("syncloc", WRONG)], 3,
      SYNC_UNEXPECTED, 255),
     ("kr_thread", "silent, then closed", [R("threadinfo", None), SILENT], 0,

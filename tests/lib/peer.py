@@ -194,15 +194,17 @@ class Session:
                             % (cred_pid, cred_uid, self.pid))
         return pid
 
-    def connect(self):
-        """The whole start-up up to and including the handshake."""
+    def connect(self, handshake=True):
+        """The whole start-up up to and including the handshake (without
+        it when handshake is False: the mutatee is left waiting for it)."""
         ready = self.wait_ready()
         if ready != b"X":
             raise PeerError("ready byte %r, not b'X'" % ready)
         self.write_address()
         self.accept()
         self.recv_pid()
-        self.send("handshake", CODE_HANDSHAKE)
+        if handshake:
+            self.send("handshake", CODE_HANDSHAKE)
 
     # ---- records ----
 
