@@ -123,6 +123,17 @@ static int threadFunc(int myid, void *data)
     return 0;
 }
 
+/* The exchange failed before the forks: the workers are let go, but no
+   longer fork, since the process now ends.  A child forked while the
+   initial thread is inside exit would inherit exit's locks held and hang
+   in its own exit for ever (and could write the resume log again). */
+static int fail_before_forks(void)
+{
+    testLock(&fork_lock);
+    testUnlock(&init_lock);
+    return -1;
+}
+
 int kr_fork_mutatee(void)
 {
     forkinfo fork_msg;
@@ -140,15 +151,12 @@ int kr_fork_mutatee(void)
 
     if (send_address(getFunctionPtr((unsigned long *)bp_func)) == -1) {
         output->log(STDERR, "Failed to send addr message\n");
-        testUnlock(&init_lock);
-        return -1;
+        return fail_before_forks();
     }
 
     if (recv_sync("Failed to recv sync message\n",
-                  "Recieved unexpected sync message\n") != 0) {
-        testUnlock(&init_lock);
-        return -1;
-    }
+                  "Recieved unexpected sync message\n") != 0)
+        return fail_before_forks();
 
     testUnlock(&init_lock);
     threadFunc(0, NULL);

@@ -7,10 +7,12 @@ or by SIGPIPE where the mutatee's next send meets the closed connection
 (with SIGPIPE ignored, that send fails instead).  kr_groups' cases run with
 workers: they end only because every thread reaches the cycle's closing
 barrier after the initial thread's failed receive or send."""
+import ctypes
 import os
 import signal
 import struct
 import sys
+import threading
 import time
 
 import exchanges
@@ -144,8 +146,30 @@ CASES = [
 ]
 
 
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def orphans():
+    """The processes the mutatees left behind, which end up as this
+    process's children (it is their subreaper); each is killed and reaped."""
+    left = children_of(os.getpid())
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+        except OSError:
+            pass
+    return left
+
+
+def children_of(pid):
+    return [int(p) for p in os.listdir("/proc") if p.isdigit() and exchanges.parent_of(int(p)) == pid]
+
+
 def main(prog):
     c = mutatee.Checks()
+    # A mutatee's children that outlive it come back to this process.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     for test, what, steps, mt, lines, end, *start in CASES:
         what = "%s, %s, -mt %d" % (test, what, mt)
         target = exchanges.sibling(prog, test)
@@ -162,7 +186,52 @@ def main(prog):
         else:
             peer.expect_fail(c, o, test, lines, what)
         c.check(o.elapsed < 15, what + ": ended in bounded time", "%.1f s" % o.elapsed)
+        if test == "kr_fork":
+            # Failed before its forks: no thread forks while the process ends
+            # (a child forked inside its exit would hang in its own).
+            c.equal(orphans(), [], what + ": no child forked")
+    held_after_failure(c, prog)
     c.done()
+
+
+def held_after_failure(c, prog):
+    """kr_fork with workers fails at the sync; its initial thread is then
+    held in the runtime, whose resume log is a pipe that nobody reads
+    after the test's first line, for a second: the workers, let go, still
+    fork nothing (a child forked while the process ends would inherit the
+    runtime's locks held)."""
+    what = "kr_fork, wrong sync code, -mt 2, held at the resume log"
+    cwd = exchanges.lay_out(mutatee.scratch_dir(), prog)
+    fifo = os.path.join(cwd, "resume.fifo")
+    os.mkfifo(fifo)
+    lines = []
+
+    def read_line():
+        with open(fifo) as f:
+            lines.append(f.read())
+    first = threading.Thread(target=read_line)
+    first.start()
+    state = {}
+
+    def play(s):
+        s.connect()
+        s.recv("send_addr")
+        s.send("syncloc", WRONG)
+        time.sleep(1)       # the workers' time to fork, were they to
+        # A worker whose child has come and gone has noted it there.
+        table = exchanges.read_memory(s, peer.symbol_address(s.prog, "fork_results"), 8 * 3)
+        state["forked"] = [pid for pid, _ in struct.iter_unpack("<ii", table) if pid]
+        last = threading.Thread(target=read_line)
+        last.start()
+        last.join(10)
+    o = peer.run_alone(exchanges.sibling(prog, "kr_fork"), "kr_fork", play, mt=2, timeout=30,
+                       cwd=cwd, args=("-resumelog", fifo))
+    first.join(10)
+    c.equal(o.error, None, what + ": peer failure")
+    c.equal(state.get("forked"), [], what + ": no child forked while the process ends")
+    c.equal(lines, ["kr_fork\n", "0\n"], what + ": resume log")
+    c.equal(o.status, 255, what + ": status")
+    c.equal(orphans(), [], what + ": nothing left behind")
 
 
 if __name__ == "__main__":

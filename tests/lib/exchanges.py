@@ -89,6 +89,15 @@ def proc_state(pid):
     return fields[0], int(fields[11]) + int(fields[12])
 
 
+def parent_of(pid):
+    """The parent's process id of a process, None when it is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return int(f.read().rsplit(")", 1)[1].split()[1])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
 def spare_descriptors(s, n):
     """Lower the mutatee's open-file limit (soft and hard) so that it can
     open only n more descriptors: the n lowest numbers it has not in use."""
