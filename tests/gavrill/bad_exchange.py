@@ -48,10 +48,7 @@ def SILENT(s):
 def STOPPED(*steps):
     """The steps while the mutatee is stopped: it goes on only after them."""
     def step(s):
-        os.kill(s.pid, signal.SIGSTOP)
-        deadline = time.time() + 10
-        while exchanges.proc_state(s.pid)[0] not in "Tt" and time.time() < deadline:
-            time.sleep(0.01)
+        exchanges.stop(s)
         for inner in steps:
             inner(s)
         os.kill(s.pid, signal.SIGCONT)
@@ -152,7 +149,8 @@ PR_SET_CHILD_SUBREAPER = 36
 def orphans():
     """The processes the mutatees left behind, which end up as this
     process's children (it is their subreaper); each is killed and reaped."""
-    left = children_of(os.getpid())
+    left = [int(p) for p in os.listdir("/proc")
+            if p.isdigit() and exchanges.parent_of(int(p)) == os.getpid()]
     for pid in left:
         try:
             os.kill(pid, signal.SIGKILL)
@@ -160,10 +158,6 @@ def orphans():
         except OSError:
             pass
     return left
-
-
-def children_of(pid):
-    return [int(p) for p in os.listdir("/proc") if p.isdigit() and exchanges.parent_of(int(p)) == pid]
 
 
 def main(prog):

@@ -82,20 +82,32 @@ def read_u64(s, addr):
     return struct.unpack("<Q", read_memory(s, addr, 8))[0]
 
 
+def _stat(pid):
+    """The fields of /proc/PID/stat after the command name."""
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()
+
+
 def proc_state(pid):
     """State letter and user+system ticks of a process from /proc."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
+    fields = _stat(pid)
     return fields[0], int(fields[11]) + int(fields[12])
 
 
 def parent_of(pid):
     """The parent's process id of a process, None when it is gone."""
     try:
-        with open("/proc/%d/stat" % pid) as f:
-            return int(f.read().rsplit(")", 1)[1].split()[1])
+        return int(_stat(pid)[1])
     except (OSError, ValueError, IndexError):
         return None
+
+
+def stop(s):
+    """SIGSTOP the mutatee and wait, at most 10 s, until it is stopped."""
+    os.kill(s.pid, signal.SIGSTOP)
+    deadline = time.time() + 10
+    while proc_state(s.pid)[0] not in "Tt" and time.time() < deadline:
+        time.sleep(0.01)
 
 
 def spare_descriptors(s, n):
@@ -239,10 +251,7 @@ def play_terminate(s, stopped=False, watch=1.0):
     state, after = proc_state(s.pid)
     tasks = s.tasks()
     if stopped:
-        os.kill(s.pid, signal.SIGSTOP)
-        deadline = time.time() + 10
-        while proc_state(s.pid)[0] not in "Tt" and time.time() < deadline:
-            time.sleep(0.01)
+        stop(s)
         state = proc_state(s.pid)[0]
     os.kill(s.pid, signal.SIGKILL)
     return {"passed": flag, "spun": after - before, "tasks": tasks, "state": state}

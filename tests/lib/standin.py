@@ -37,11 +37,11 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
                                    or call-site stop
     m.reg(name), m.set_reg(name, v), m.mem(addr, n), m.poke(addr, data),
     m.addr(name), m.instructions(f), m.call_sites(caller, callee)
+                                   disassembly: (address, mnemonic, operands)
+                                   rows; (address, next address) of calls
     m.code_changes()               (file, offset) where the selected process's
                                    code differs from its file (at a stop
                                    gdb's breakpoints are out: none expected)
-                                   disassembly: (address, mnemonic, operands)
-                                   rows; (address, next address) of calls
     m.threads(), m.thread(t)       threads of the inferior; select one
     m.threads_selected()           number of the selected thread
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
