@@ -94,7 +94,7 @@ try:
     mirrors = os.path.join(top, "debian.list")
     with open(mirrors, "w") as f:
         f.write("# the machine's mirrors\nfile:%s/missing\tpriority:1\n"
-                "file:%s/archive\tpriority:2 type:archive\n" % (top, top))
+                "file:%s/archive\tpriority:2\n" % (top, top))
     os.makedirs(os.path.join(top, "root/etc/apt/sources.list.d"))
     with open(os.path.join(top, "root/etc/apt/sources.list.d/debian.sources"), "w") as f:
         f.write("Types: deb\nURIs: mirror+file:%s\nSuites: bookworm\nComponents: main\n" % mirrors)
