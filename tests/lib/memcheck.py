@@ -20,14 +20,17 @@ def command(path=()):
     return prefix
 
 
-def check(checks, folder, what):
-    """memcheck ran the run in `folder` and found nothing wrong in any of
-    its processes; the reports are removed for the next run there."""
+def check(checks, folder, what, processes=None):
+    """memcheck ran the run in `folder` (in that many processes, where
+    `processes` says) and found nothing wrong in any of them; the reports
+    are removed for the next run there."""
     reports = {}
     for path in sorted(glob.glob(os.path.join(folder, REPORT + "*"))):
         with open(path, errors="replace") as f:
             reports[os.path.basename(path)] = f.read()[:2000]
         os.unlink(path)
+    if processes is not None:
+        checks.equal(len(reports), processes, what + ": processes that memcheck ran")
     return checks.check(reports and not any(reports.values()),
                         what + ": memcheck found nothing wrong",
                         reports or "no report of memcheck in %s" % folder)
