@@ -307,7 +307,8 @@ def check_code_models(checks, prog):
             want = CODE_MODEL[kind][column]
             n = sum(1 for a in calls if any(s <= a < e for s, e in unit_spans))
             got = "pic" if n else "abs"
-            checks.check(got == want, "%s: %s unit %s is %s code" % (what, kind, name, want),
+            claim = "is %s code" % want if want else "has no place in this build"
+            checks.check(got == want, "%s: %s unit %s %s" % (what, kind, name, claim),
                          "%d calls of a PC thunk in its code" % n)
 
 
