@@ -13,6 +13,7 @@ import signal
 import sys
 
 import exchanges
+import memcheck
 import mutatee
 import peer
 
@@ -171,6 +172,8 @@ def main(prog):
         o = peer.run_alone(exchanges.sibling(prog, row.test), row.test, row.play, mt=row.mt,
                            cwd=cwd, argv0=argv0, args=row.args, **row.start)
         c.equal(o.error, None, what + ": peer failure (the exchange went to its end)")
+        if row.start.get("wrapper"):
+            memcheck.check(c, o.workdir, what)
         if row.test == "kr_fork_exec" and o.resume:
             # The exec targets' own lines, one per thread that ran one.
             targets = o.resume.count("kr_exec_targ")
@@ -212,6 +215,8 @@ CHILD_STATUS = ["Child received unexpected signal", "Unexpected waitpid return",
 WORKERS_FAILED = ["Thread returned unexpected return code -1\n", "Finalization failed\n"]
 NO_CHILD = ["waitpid: No child processes\n"]
 REAPED = {"ignore": (signal.SIGCHLD,)}
+# Started by its bare name, found in the output folder.
+MEMCHECK = {"wrapper": memcheck.command(path=[mutatee.BIN])}
 
 
 def unfilled(n):
@@ -239,6 +244,14 @@ SETTINGS = [
             "./kr_fork_exec<build>", ["execv: No such file or directory\n",
                                       "Bad return code from child process\n"] + WORKERS_FAILED,
             targets=0),
+    # Under memcheck, which must find nothing wrong in the target's path (one
+    # byte short of its block, it can pass unseen without it): found, and not.
+    Setting("kr_fork_exec", "under memcheck", exchanges.play_fork_exec, {},
+            "kr_fork_exec<build>", None, start=MEMCHECK, targets=3),
+    Setting("kr_fork_exec", "under memcheck, no kr_exec_targ", exchanges.play_fork_exec,
+            {"exec_target": False}, "kr_fork_exec<build>",
+            ["execv: No such file or directory\n", "Bad return code from child process\n"]
+            + WORKERS_FAILED, start=MEMCHECK, targets=0),
     Setting("kr_fork_exec", "without libtestA", exchanges.play_fork_exec, {"libraries": False},
             "kr_fork_exec<build>", ["Failed to load libtestA: "], targets=3),
     # SIGCHLD ignored: the system reaps every child and each wait fails.

@@ -83,16 +83,19 @@ def collect(status, sig, stdout, stderr, logpath, resumepath, cwd):
 
 
 def run(prog, args=(), argv0=None, cwd=None, log=False, resumelog=False,
-        timeout=60, env=None, stdin=subprocess.DEVNULL, pass_fds=()):
+        timeout=60, env=None, stdin=subprocess.DEVNULL, pass_fds=(), wrapper=()):
     """Run `prog` with `args` and wait for it.
 
     argv0: the program's argv[0] (default: its path).  cwd: working
     directory (default: a new scratch directory).  log=True adds
     "-log <cwd>/mutatee.log" in front of the arguments and collects that
     file; resumelog=True adds "-resumelog <cwd>/resume.log" (else the
-    default "mutatee_resumelog" in cwd is read)."""
+    default "mutatee_resumelog" in cwd is read).
+    wrapper: a command that starts the program by its argv[0] (memcheck's
+    prefix); argv0 must then name the program."""
     argv, cwd, logpath, resumepath = command(prog, args, argv0, cwd, log, resumelog)
-    proc = subprocess.run(argv, executable=os.path.abspath(prog), cwd=cwd, env=env,
+    proc = subprocess.run(list(wrapper) + argv, executable=None if wrapper else os.path.abspath(prog),
+                          cwd=cwd, env=env,
                           stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=timeout, pass_fds=pass_fds)
     status, sig = (proc.returncode, None) if proc.returncode >= 0 else (None, -proc.returncode)

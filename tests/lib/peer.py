@@ -87,7 +87,7 @@ class Session:
     control inside gdb."""
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
-                 ctl=None, limits=None, path_len=None, argv0=None, ignore=()):
+                 ctl=None, limits=None, path_len=None, argv0=None, ignore=(), wrapper=()):
         self.prog = os.path.abspath(prog)
         self.argv0 = argv0 or self.prog
         self.test = test
@@ -98,6 +98,7 @@ class Session:
         self.ctl = ctl
         self.limits = limits or {}
         self.ignore = tuple(ignore)
+        self.wrapper = list(wrapper)    # a command that starts the program by argv[0]
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
         self.path = os.path.join(self.sockdir, "s")
         self.address = self.path
@@ -134,7 +135,8 @@ class Session:
             for sig in ignore:
                 signal.signal(sig, signal.SIG_IGN)
 
-        self.proc = subprocess.Popen(argv, executable=self.prog, cwd=self.cwd, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(self.wrapper + argv, executable=None if self.wrapper else self.prog,
+                                     cwd=self.cwd, stdin=subprocess.DEVNULL,
                                      stdout=self.out, stderr=self.err, pass_fds=(w,),
                                      preexec_fn=preexec if limits or ignore else None)
         os.close(w)
@@ -299,15 +301,16 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
-              path_len=None, cwd=None, argv0=None, ignore=()):
+              path_len=None, cwd=None, argv0=None, ignore=(), wrapper=()):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
     path; cwd and argv0: its working directory and the path it is started
     by (default: a scratch folder and the program's absolute path);
-    ignore: signals the mutatee starts with ignored (SIGCHLD, SIGPIPE)."""
+    ignore: signals the mutatee starts with ignored (SIGCHLD, SIGPIPE);
+    wrapper: a command that starts it by argv0 (memcheck's prefix)."""
     s = Session(prog, test, mt, args, cwd=cwd, limits=limits, path_len=path_len,
-                argv0=argv0, ignore=ignore)
+                argv0=argv0, ignore=ignore, wrapper=wrapper)
     start = time.time()
     s.spawn()
     watchdog = threading.Timer(timeout, s.kill)

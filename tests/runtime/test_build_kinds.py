@@ -1,7 +1,8 @@
 """What the mutator relies on of a program's build, read with readelf and
 nm: a 32-bit fixed-address executable with its full symbol table and debug
-information; the dynamic symbols each kind of build exports; and which
-runtime names keep C linkage in the C++ builds.
+information; the dynamic symbols each kind of build exports; which
+runtime names keep C linkage in the C++ builds; and, in every program of the
+build, the code model of each unit as its code shows it.
 
 Arguments: the program, then (f_pic builds) the program's object files, from
 whose C units the expected exports are read.  A C or C++ build's rt_solo is
@@ -54,6 +55,25 @@ FILE_STATIC = ["useAttach", "pfd", "custom_attach", "delayed_attach", "od_testna
 
 # Defined dynamic symbols that come from the C start-up files, not the program.
 STARTUP = {"_IO_stdin_used"}
+
+
+# The code model of each kind of unit, per build (a _static build as the one
+# it extends): "pic" where the unit's functions reach data and functions
+# through the global offset table, whose address they get from a PC thunk
+# (__x86.get_pc_thunk.*); "abs" where no function of the unit calls one.
+# None: no such unit in that build.
+MODEL_COLUMNS = ("pic", "abs", "f_pic", "f_abs")    # c and cxx share pic and abs
+CODE_MODEL = {
+    #            c/cxx pic  c/cxx abs  f_pic  f_abs
+    "driver":   ("abs",     "abs",     "abs", "abs"),
+    "utility":  ("pic",     "abs",     "abs", "abs"),
+    "test":     ("pic",     "abs",     "pic", "abs"),
+    "helper":   ("pic",     "abs",     "pic", "abs"),
+    "Fortran":  (None,      None,      "pic", "abs"),
+    # Written by hand as fixed-address code: no build's flags change it.
+    "assembly": ("abs",     "abs",     "abs", "abs"),
+}
+THUNK_CALL = re.compile(r"^\s*([0-9a-f]+):\s+call\s+[0-9a-f]+ <__x86\.get_pc_thunk\.\w+>", re.M)
 
 
 def tool(*args):
@@ -221,9 +241,81 @@ def check_program(checks, prog, objects):
         checks.check(ok, "%s: linkage of %s" % (os.path.basename(prog), name), detail)
 
 
+def unit_kind(name):
+    """The row of CODE_MODEL that a unit of this source belongs to."""
+    base = os.path.basename(name)
+    if base == "mutatee_driver.c":
+        return "driver"
+    if base in ("mutatee_util.c", "mutatee_util_mt.c"):
+        return "utility"
+    if base == WRAPPER:
+        return "test"
+    ext = os.path.splitext(base)[1].lower()
+    if ext in (".f", ".f90"):
+        return "Fortran"
+    return "assembly" if ext == ".s" else "helper"
+
+
+def code_units(path):
+    """[(unit name, [(start, end) of its code])] of the units compiled with the
+    program's own (those of the driver's compilation folder: not the
+    libraries' units that a static or sanitizer link brings in)."""
+    info = tool("readelf", "-W", "--debug-dump=info", "--dwarf-depth=1", path)
+    units = {}
+    for chunk in re.split(r"Compilation Unit @ offset ", info)[1:]:
+        attrs = dict(re.findall(r"DW_AT_(name|comp_dir)\s*:\s*(?:\(.*?\): )?(\S+)", chunk))
+        units[int(chunk.split(":", 1)[0], 16)] = (attrs.get("name", ""), attrs.get("comp_dir"))
+    ranges = {}
+    aranges = tool("readelf", "-W", "--debug-dump=aranges", path)
+    for chunk in re.split(r"Offset into \.debug_info:\s*", aranges)[1:]:
+        spans = ranges.setdefault(int(chunk.split(None, 1)[0], 0), [])
+        for start, length in re.findall(r"^\s+([0-9a-f]{8})\s+([0-9a-f]{8})\s*$", chunk, re.M):
+            if int(length, 16):
+                spans.append((int(start, 16), int(start, 16) + int(length, 16)))
+    own = {d for n, d in units.values() if os.path.basename(n) == "mutatee_driver.c"}
+    return [(n, ranges.get(off, [])) for off, (n, d) in sorted(units.items()) if d in own]
+
+
+def check_code_models(checks, prog):
+    """Every unit with code in every program of prog's build calls a PC thunk
+    or none, as CODE_MODEL says for its kind in this build."""
+    build = build_of(prog)
+    lang, model = build.split("_")[:2]
+    column = MODEL_COLUMNS.index(model if lang in ("c", "cxx") else "f_" + model)
+    folder = os.path.dirname(prog)
+    programs = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.endswith("_" + build) and os.path.isfile(path):
+            with open(path, "rb") as f:
+                if f.read(4) == b"\x7fELF":
+                    programs.append(path)
+    for path in programs:
+        units = code_units(path)
+        what = os.path.basename(path)
+        spans = [span for _, unit_spans in units for span in unit_spans]
+        if not checks.check(any(unit_kind(n) == "driver" and s for n, s in units),
+                            "%s: a driver unit with code" % what, units):
+            continue
+        calls = [int(a, 16) for a in THUNK_CALL.findall(tool(
+            "objdump", "-d", "--no-show-raw-insn", "--start-address=%#x" % min(spans)[0],
+            "--stop-address=%#x" % max(e for _, e in spans), path))]
+        for name, unit_spans in units:
+            if not unit_spans:
+                continue        # data only (a group's table): no code to show a model
+            kind = unit_kind(name)
+            want = CODE_MODEL[kind][column]
+            n = sum(1 for a in calls if any(s <= a < e for s, e in unit_spans))
+            got = "pic" if n else "abs"
+            claim = "is %s code" % want if want else "has no place in this build"
+            checks.check(got == want, "%s: %s unit %s %s" % (what, kind, name, claim),
+                         "%d calls of a PC thunk in its code" % n)
+
+
 checks = Checks()
 main_prog = os.path.abspath(sys.argv[1])
 check_program(checks, main_prog, [o for arg in sys.argv[2:] for o in arg.split(";") if o])
 if not build_of(main_prog).startswith("f_"):
     check_program(checks, sibling(main_prog, "rt_solo"), [])
+check_code_models(checks, main_prog)
 checks.done()

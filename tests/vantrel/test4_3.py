@@ -4,10 +4,13 @@ changed to "test4_3b".  The mutator reads globalVariable3_1 before the exec
 (3000001, unsigned) and after it (the companion's own int, 0xdeadbeef
 again), instruments test4_3_func1 of the companion and calls its
 test4_3_func2.  A path without the test's name is logged and not executed;
-a failed exec is reported by perror."""
+a failed exec is reported by perror.  Started by other paths, it runs under
+memcheck, which must find nothing wrong in the rewrite, the companion found
+or not (a path one byte short of its block can pass unseen without it)."""
 import os
 
 import lifecycle
+import memcheck
 import standin
 from mutatee import Checks, run, scratch_dir
 
@@ -96,7 +99,9 @@ def session(m):
         environ = dict(os.environ, **(env or {}))
         r = run(os.path.join(top, prog), ["-verbose", "-run", "test4_3", "-run",
                                           "test4_3,test4_3"],
-                argv0=argv0, cwd=top, env=environ, log=True, resumelog=True)
+                argv0=argv0, cwd=top, env=environ, log=True, resumelog=True,
+                wrapper=memcheck.command())
+        memcheck.check(c, top, what)
         c.equal(r.resume, resume, what + ": resume log")
         if log is not None:
             c.check((r.log or "").endswith(log), what + ": log", r.log)

@@ -5,12 +5,14 @@ and ends the same way.  The mutator follows both processes through the fork
 and the exec, calls test4_4_func3 in the parent and test4_4_func4 in the
 companion.  A failed fork leaves the parent's part alone; a child whose path
 lacks the test's name, or whose companion is missing, logs it, does not
-exec, and fails."""
+exec, and fails.  Under memcheck the child's rewrite of its path must show
+nothing wrong, the companion found or not."""
 import os
 
 import lifecycle
+import memcheck
 import standin
-from mutatee import Checks, scratch_dir
+from mutatee import Checks, run, scratch_dir
 
 ROWS = [
     ("test4_4_mutatee", "int (void)", "T", None, None),
@@ -97,6 +99,18 @@ def session(m):
                 what + ": the child does not exec and fails")
         c.equal(r.resume, ["test4_4", "0"], what + ": resume log")
         c.contains((r.log or "") + r.stderr, line, what + ": reported")
+
+    # Without a debugger, under memcheck, which must find nothing wrong in
+    # the child's path rewrite (one byte short of its block, the path can
+    # pass unseen without it): the companion found, and not.
+    for what, argv0, resume in (("under memcheck", real, ["test4_4", "test4_4b"]),
+                                ("under memcheck, companion missing", "alone/test4_4" + build,
+                                 ["test4_4", "0"])):
+        lifecycle.fresh_logs(top)
+        r = run(real, ["-run", "test4_4"], argv0=argv0, cwd=top, resumelog=True,
+                wrapper=memcheck.command())
+        memcheck.check(c, top, what, processes=2)
+        c.equal(r.resume, resume, what + ": resume log")
     c.done()
 
 
