@@ -35,7 +35,7 @@ def location(kind, addr, byte=None):
 
 
 def play(s, ctl):
-    s.connect()
+    s.connect(hold=True)          # the workers held at their gate until then
     addrs = dict(zip(TARGETS, s.recv_addrs(len(TARGETS))))
     armed = []
     numbers = []
