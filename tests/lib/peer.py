@@ -58,6 +58,9 @@ CODES = {
     "threadinfo": CODE_THREADINFO,
 }
 
+# i386 system calls of a futex wait: futex, futex_time64.
+_FUTEX_CALLS = ("240", "422")
+
 
 class PeerError(Exception):
     """The mutatee did not do what the script expected."""
@@ -232,8 +235,7 @@ class Session:
                             where[int(tid)] = f.read().split()[:2]
                     except OSError:         # a thread that has just ended
                         where[int(tid)] = ["gone"]
-            held = [w[:1] in (["240"], ["422"]) and int(w[1], 16) == gate
-                    for w in where.values()]
+            held = [w[0] in _FUTEX_CALLS and int(w[1], 16) == gate for w in where.values()]
             if len(held) == workers and all(held):
                 break
             if time.time() > deadline:
