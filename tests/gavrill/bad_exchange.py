@@ -115,8 +115,9 @@ GROUPS = ["Mutatee received unexpected non-sync message\n"]
 WRONG_HANDSHAKE = ["Received event that wasn't handshake\n"]
 
 # test, what the peer does wrong, steps after the handshake, -mt,
-# failure lines, the end: 255 or SIGPIPE; and, where a case needs them,
-# run_alone's keywords for how the mutatee is started.
+# failure lines, the end: 255, SIGPIPE or 0 (a pass); and, where a case
+# needs them, run_alone's keywords for how the mutatee is started (GONE:
+# SIGPIPE ignored, and the lines are the whole of standard error).
 CASES = [
     ("kr_fork", "wrong sync code", [R("send_addr"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
