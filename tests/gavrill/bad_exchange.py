@@ -6,10 +6,15 @@ bounded time with its failure lines and never with a pass: with status 255,
 or by SIGPIPE where the mutatee's next send meets the closed connection
 (with SIGPIPE ignored, that send fails instead).  kr_groups' cases run with
 workers: they end only because every thread reaches the cycle's closing
-barrier after the initial thread's failed receive or send."""
+barrier after the initial thread's failed receive or send.  Then every
+process-control mutatee with SIGPIPE ignored and the peer gone before one
+of its sends: the failure path after the failed send, to the exact lines
+on standard error and the end (one phase's failed sync in kr_hw_breakpoint
+is only logged, so after the last phase it still passes)."""
 import ctypes
 import os
 import signal
+import socket
 import struct
 import sys
 import threading
@@ -38,6 +43,25 @@ def S(kind, code):
 
 def CLOSE(s):
     s.close()
+
+
+def NOT_READ(s):
+    """The peer's end shut for reading: the mutatee's sends fail, and what
+    the peer sends still arrives."""
+    s.conn.shutdown(socket.SHUT_RD)
+
+
+def LOGGED(text, times):
+    """Wait, at most 10 s, until the mutatee has logged `text` `times` times."""
+    def step(s):
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            with open(os.path.join(s.cwd, "peer.stderr")) as f:
+                if f.read().count(text) >= times:
+                    return
+            time.sleep(0.01)
+        raise peer.PeerError("%r not logged %d times" % (text, times))
+    return step
 
 
 def SILENT(s):
@@ -82,13 +106,18 @@ def script(steps):
     return play
 
 
+PIPE = "Mutatee unable to send message: Broken pipe\n"
+GONE = {"ignore": (SIGPIPE,)}
+THREADINFO_FAILED = "Failed to send threadinfo message\n"
+THREAD_FAILED = "Thread returned unexpected return code -1\n"
 SYNC_UNEXPECTED = ["Recieved unexpected sync message\n"]
 GROUPS = ["Mutatee received unexpected non-sync message\n"]
 WRONG_HANDSHAKE = ["Received event that wasn't handshake\n"]
 
 # test, what the peer does wrong, steps after the handshake, -mt,
-# failure lines, the end: 255 or SIGPIPE; and, where a case needs them,
-# run_alone's keywords for how the mutatee is started.
+# failure lines, the end: 255, SIGPIPE or 0 (a pass); and, where a case
+# needs them, run_alone's keywords for how the mutatee is started (GONE:
+# SIGPIPE ignored, and the lines are the whole of standard error).
 CASES = [
     ("kr_fork", "wrong sync code", [R("send_addr"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
@@ -122,7 +151,7 @@ CASES = [
     # the second cycle, is the first thing that fails.
     ("kr_groups", "closed after the first answer, SIGPIPE ignored",
      [R("send_addr", 3), R("syncloc"), STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 3,
-     ["Mutatee unable to send message: Broken pipe\n"], 255, {"ignore": (SIGPIPE,)}),
+     [PIPE], 255, GONE),
     ("kr_irpc", "wrong sync code", [R("send_addr", 4), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
     ("kr_irpc", "closed instead of the sync", [R("send_addr", 4), CLOSE], 0,
@@ -140,6 +169,79 @@ CASES = [
     ("kr_library", "wrong sync code", [R("syncloc"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),
     ("kr_library", "silent, then closed", [R("syncloc"), SILENT], 0, SYNC_UNEXPECTED, 255),
+] + [
+    # Gone before a send of the mutatee's, SIGPIPE ignored: the send fails
+    # and the failure path runs to its end.  Standard error holds exactly
+    # these lines (any order: the threads write their own), so a thread
+    # that returns another code than the Part gives, or a step that logs
+    # or fails where it should not, shows.
+    (test, what, steps, mt, lines, end, GONE) for test, what, steps, mt, lines, end in [
+        ("kr_breakpoint", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send breakpoint addresses\n"], 255),
+        ("kr_singlestep", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send addr message for initial breakpoint func\n"], 255),
+        # After the join: the chain ran right in every thread.
+        ("kr_singlestep", "gone after the sync",
+         [R("send_addr", 6), STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 2,
+         [PIPE, "Failed to send sync message\n"], 255),
+        ("kr_hw_breakpoint", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send breakpoint addresses\n"], 255),
+        # A phase's closing sync that fails is only logged; the next
+        # phase's receive then finds the connection closed.
+        ("kr_hw_breakpoint", "gone after phase 3's sync",
+         [R("send_addr", 8)] + [S("syncloc", peer.CODE_SYNCLOC), R("syncloc")] * 2
+         + [STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 2,
+         [PIPE, "Could not send sync message\n", "Received unexpected non-sync message\n"], 255),
+        # The last phase's: nothing marks the test failed, and it passes.
+        ("kr_hw_breakpoint", "gone after phase 8's sync",
+         [R("send_addr", 8)] + [S("syncloc", peer.CODE_SYNCLOC), R("syncloc")] * 7
+         + [STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 2,
+         [PIPE, "Could not send sync message\n"], 0),
+        ("kr_fork", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send addr message\n"], 255),
+        # After the forks and the join: every child was collected.
+        ("kr_fork", "gone after the sync",
+         [R("send_addr"), STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 2,
+         [PIPE, "Failed to send fork message\n"], 255),
+        ("kr_fork_exec", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send addr message\n"], 255),
+        # The peer stops reading but still answers: every thread's record
+        # fails, the workers' -1 fails the finish after the sync, and the
+        # initial thread's alone fails the test.
+        ("kr_thread", "not read", [AT_HANDSHAKE(NOT_READ), LOGGED(THREADINFO_FAILED, 4),
+                                   S("syncloc", peer.CODE_SYNCLOC)], 3,
+         [PIPE, THREADINFO_FAILED] * 4 + [THREAD_FAILED] * 3 + ["Finalization failed\n"], 255),
+        ("kr_thread", "not read", [AT_HANDSHAKE(NOT_READ), LOGGED(THREADINFO_FAILED, 1),
+                                   S("syncloc", peer.CODE_SYNCLOC)], 0,
+         [PIPE, THREADINFO_FAILED], 255),
+        # Both handshakes' sends are ignored; each receive finds no record.
+        ("kr_thread_cont", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE] * 2 + WRONG_HANDSHAKE + ["Recieved event that wasn't allow_exit\n"], 255),
+        # The failed address goes on to the first cycle, whose failed sync
+        # lets every thread go at once (no wait for spin_here).
+        ("kr_stat", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Send addr code failed" + PIPE], 255),
+        ("kr_groups", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 3,
+         [PIPE] + ["Send addr code failed" + PIPE] * 3, 255),
+        ("kr_irpc", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send func addr message\n"], 255),
+        ("kr_terminate", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send syncloc_msg\n"], 255),
+        ("kr_terminate_stopped", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send syncloc_msg\n"], 255),
+        # After the signals were counted right.
+        ("kr_detach", "gone after the sync", [STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)],
+         2, [PIPE, "Failed to send sync message\n"], 255),
+        ("kr_temp_detach", "gone after the sync",
+         [STOPPED(S("syncloc", peer.CODE_SYNCLOC), CLOSE)], 2,
+         [PIPE, "Failed to send addr message\n"], 255),
+        # The threads sleep a second after the address: gone well before the count's sync.
+        ("kr_temp_detach", "gone after the address",
+         [S("syncloc", peer.CODE_SYNCLOC), R("send_addr"), CLOSE], 2,
+         [PIPE, "Failed to send sync message\n"], 255),
+        ("kr_library", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,
+         [PIPE, "Failed to send sync message\n"], 255),
+    ]
 ]
 
 
@@ -172,7 +274,14 @@ def main(prog):
         o = peer.run_alone(target, test, script(steps), mt=mt, timeout=30, cwd=cwd, argv0=argv0,
                            **(start[0] if start else {}))
         c.equal(o.error, None, what + ": peer failure")
-        if end == SIGPIPE:
+        if test == "kr_fork_exec":
+            # The exec targets' own lines, one per child.
+            o.resume = [line for line in o.resume if line != "kr_exec_targ"]
+        if start and start[0] is GONE:
+            c.equal(sorted(o.stderr.splitlines(True)), sorted(lines), what + ": standard error")
+        if end == 0:
+            peer.expect_pass(c, o, test, what)
+        elif end == SIGPIPE:
             c.equal((o.status, o.sig), (None, SIGPIPE), what + ": ended by SIGPIPE")
             for line in lines:
                 c.contains(o.stderr, line, what + ": failure line")

@@ -1,6 +1,8 @@
 """The fork, exec, thread, stat, group, inferior-call, launch, terminate,
 detach, temporary-detach and library mutatees driven by the socket peer
-alone, without workers and with them: each exchange runs to its pass (the
+alone, without workers and with them: the peer holds the handshake back
+until every worker is seen waiting at its start gate, with no record sent
+yet (peer.Session.held_at_gate); then each exchange runs to its pass (the
 terminate tests to a recorded pass in a spinning process that the peer
 ends), and the records carry what the process really has: its process and
 thread identifiers, the addresses of its symbols, the value the test set.
@@ -65,7 +67,7 @@ def run_case(c, prog, test, play, mt, check=None, cwd=None, argv0=None, expect="
              args=()):
     what = "%s -mt %d" % (test, mt)
     prog = exchanges.sibling(prog, test)
-    o = peer.run_alone(prog, test, play, mt=mt, cwd=cwd, argv0=argv0, args=args)
+    o = peer.run_alone(prog, test, play, mt=mt, cwd=cwd, argv0=argv0, args=args, hold=True)
     if expect == "pass":
         peer.expect_pass(c, o, test, what)
     if check is not None and c.check(o.data is not None, what + ": peer data", o):

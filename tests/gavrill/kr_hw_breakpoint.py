@@ -11,7 +11,7 @@ import standin
 TARGETS = ["rw_bp", "r_bp", "w_bp", "x_bp", "rwx_bp", "r2_bp", "w2_bp", "x2_bp"]
 CODE_TARGETS = {"x_bp": "_Z4x_bpv", "x2_bp": "_Z5x2_bpv"}
 
-# Per phase: (gdb command, target, hits per thread).
+# Per phase: (gdb command, target, hits per thread[, the one byte watched]).
 PHASES = [
     [("awatch", "rw_bp", 16)],          # increment: a read and a write
     [("rwatch", "r_bp", 8)],
@@ -19,27 +19,31 @@ PHASES = [
     [("hbreak", "x_bp", 8)],
     [("hbreak", "rwx_bp", 8),           # the copied code, run eight times,
      ("awatch", "rwx_bp", 16)],         # then its first word read and written
-    [("rwatch", "r2_bp", 8)],           # read through its last byte
-    [("awatch", "w2_bp", 16)],          # last byte written, word read
+    # Byte 3 alone watched: an access of another byte does not count.
+    [("rwatch", "r2_bp", 8, 3)],        # read through its last byte
+    [("awatch", "w2_bp", 16, 3)],       # last byte written, word read
     [("hbreak", "x2_bp", 8)],
 ]
 
 
-def location(kind, addr):
+def location(kind, addr, byte=None):
     if kind == "hbreak":
         return "*%#x" % addr
+    if byte is not None:
+        return "*(unsigned char *)%#x" % (addr + byte)
     return "*(unsigned int *)%#x" % addr
 
 
 def play(s, ctl):
-    s.connect()
+    s.connect(hold=True)          # the workers held at their gate until then
     addrs = dict(zip(TARGETS, s.recv_addrs(len(TARGETS))))
     armed = []
     numbers = []
     for phase in PHASES:
         def arm(g, old=armed, phase=phase):
             g.delete(old)
-            return [g.breakpoint(location(kind, addrs[t]), kind) for kind, t, _ in phase]
+            return [g.breakpoint(location(kind, addrs[t], *byte), kind)
+                    for kind, t, _, *byte in phase]
         armed = ctl.act(arm)
         numbers.append(armed)
         s.send_sync()
@@ -53,7 +57,7 @@ def session(m):
     for mt, what, o in peer.standin_runs(m, c, "kr_hw_breakpoint", play, (0, 3)):
         c.equal(o.data["addrs"], want, what + ": the eight addresses in order")
         for k, (phase, numbers) in enumerate(zip(PHASES, o.data["numbers"]), 1):
-            for (kind, target, per_thread), number in zip(phase, numbers):
+            for (kind, target, per_thread, *_), number in zip(phase, numbers):
                 hits = o.hits.get(number, {})
                 c.equal(sorted(hits.values()), [per_thread] * (mt + 1),
                         "%s: phase %d, %s %s, hits per thread" % (what, k, kind, target))

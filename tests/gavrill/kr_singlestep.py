@@ -32,7 +32,7 @@ def step_through(g, walks):
 
 
 def play(s, ctl):
-    s.connect()
+    s.connect(hold=True)          # the workers held at their gate until then
     addrs = s.recv_addrs(6)
     walks = []
     ctl.act(lambda g: g.breakpoint("*%#x" % addrs[0],

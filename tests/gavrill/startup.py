@@ -1,5 +1,6 @@
 """Start-up of a process-control mutatee, without a debugger: the ready
-byte "X", the "-mt" workers already running before the address is written,
+byte "X", the "-mt" workers already running before the address is written
+and held at their start gate until the handshake,
 the address text the mutator writes, and the counts that cannot be served.
 Played with kr_breakpoint, whose peer only has to send the sync record."""
 import socket
@@ -19,6 +20,7 @@ def serve(s):
     s.write_address()
     s.accept()
     s.recv_pid()
+    s.held_at_gate()
     s.send("handshake", peer.CODE_HANDSHAKE)
     s.recv_addrs(4)
     s.send_sync()

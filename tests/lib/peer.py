@@ -58,6 +58,9 @@ CODES = {
     "threadinfo": CODE_THREADINFO,
 }
 
+# i386 system calls of a futex wait: futex, futex_time64.
+_FUTEX_CALLS = ("240", "422")
+
 
 class PeerError(Exception):
     """The mutatee did not do what the script expected."""
@@ -87,7 +90,8 @@ class Session:
     control inside gdb."""
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
-                 ctl=None, limits=None, path_len=None, argv0=None, ignore=(), wrapper=()):
+                 ctl=None, limits=None, path_len=None, argv0=None, ignore=(), wrapper=(),
+                 hold=False):
         self.prog = os.path.abspath(prog)
         self.argv0 = argv0 or self.prog
         self.test = test
@@ -99,6 +103,7 @@ class Session:
         self.limits = limits or {}
         self.ignore = tuple(ignore)
         self.wrapper = list(wrapper)    # a command that starts the program by argv[0]
+        self.hold = hold
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
         self.path = os.path.join(self.sockdir, "s")
         self.address = self.path
@@ -196,9 +201,11 @@ class Session:
                             % (cred_pid, cred_uid, self.pid))
         return pid
 
-    def connect(self, handshake=True):
+    def connect(self, handshake=True, hold=None):
         """The whole start-up up to and including the handshake (without
-        it when handshake is False: the mutatee is left waiting for it)."""
+        it when handshake is False: the mutatee is left waiting for it).
+        With hold (default: the session's), the handshake goes only once
+        every worker is seen held at the start gate (held_at_gate)."""
         ready = self.wait_ready()
         if ready != b"X":
             raise PeerError("ready byte %r, not b'X'" % ready)
@@ -206,7 +213,40 @@ class Session:
         self.accept()
         self.recv_pid()
         if handshake:
+            if self.hold if hold is None else hold:
+                self.held_at_gate()
             self.send("handshake", CODE_HANDSHAKE)
+
+    def held_at_gate(self, timeout=10):
+        """With the handshake held back: wait, at most `timeout` s, until
+        each of the num_threads workers is blocked on the start gate's lock
+        (a futex wait on the word at thread_startup_lock), and check that
+        nothing came after send_pid.  A worker let go before the handshake
+        never comes back to the gate, so the wait fails then.  PeerError
+        when either does not hold."""
+        gate = function_address(self.prog, "thread_startup_lock", "_ZL19thread_startup_lock")
+        with open("/proc/%d/mem" % self.pid, "rb", buffering=0) as mem:
+            mem.seek(symbol_address(self.prog, "num_threads"))
+            workers = struct.unpack("<i", mem.read(4))[0]
+        deadline = time.time() + timeout
+        while True:
+            where = {}
+            for tid in os.listdir("/proc/%d/task" % self.pid):
+                if int(tid) != self.pid:
+                    try:
+                        with open("/proc/%d/task/%s/syscall" % (self.pid, tid)) as f:
+                            where[int(tid)] = f.read().split()[:2]
+                    except OSError:         # a thread that has just ended
+                        where[int(tid)] = ["gone"]
+            held = [w[0] in _FUTEX_CALLS and int(w[1], 16) == gate for w in where.values()]
+            if len(held) == workers and all(held):
+                break
+            if time.time() > deadline:
+                raise PeerError("before the handshake, %d workers not all held at the start "
+                                "gate (%#x): %r" % (workers, gate, where))
+            time.sleep(0.01)
+        if select.select([self.conn], [], [], 0)[0]:
+            raise PeerError("a record came before the handshake: %r" % self.conn.recv(64))
 
     # ---- records ----
 
@@ -301,16 +341,17 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
-              path_len=None, cwd=None, argv0=None, ignore=(), wrapper=()):
+              path_len=None, cwd=None, argv0=None, ignore=(), wrapper=(), hold=False):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
     path; cwd and argv0: its working directory and the path it is started
     by (default: a scratch folder and the program's absolute path);
     ignore: signals the mutatee starts with ignored (SIGCHLD, SIGPIPE);
-    wrapper: a command that starts it by argv0 (memcheck's prefix)."""
+    wrapper: a command that starts it by argv0 (memcheck's prefix);
+    hold: the handshake waits until the workers are seen at their gate."""
     s = Session(prog, test, mt, args, cwd=cwd, limits=limits, path_len=path_len,
-                argv0=argv0, ignore=ignore, wrapper=wrapper)
+                argv0=argv0, ignore=ignore, wrapper=wrapper, hold=hold)
     start = time.time()
     s.spawn()
     watchdog = threading.Timer(timeout, s.kill)

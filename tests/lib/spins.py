@@ -43,19 +43,29 @@ def held_at_release(body, seen):
 
 
 def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=None,
-             body=None):
+             body=None, at_write=None):
     """test spins in func while flag holds idle, until the stand-in writes
     release.  threads: the array of the identifiers of the threads it
     creates; steps: lock steps of each kind that the debug lines show;
     stderr: what the test writes there at its end; settle(m, c), if given,
     runs at the spin before the release; body, if given, is the threads'
-    function, held at the mutex until func unlocks it."""
+    function, held at the mutex until func unlocks it; at_write(m, c), if
+    given, runs where func itself writes idle into flag, the stand-in
+    stopped at that store, and checks what holds there."""
     def session(m):
         c = Checks()
         m.start("-run", test, "-verbose", log=True)
         held = []
         if body:
             m.at_call_site(func, "unlockLock", held_at_release(body, held))
+        if at_write:
+            wp = m.watch(flag)
+            stop = m.cont()
+            wp.delete()
+            c.equal((stop.kind, m.read(flag)), ("breakpoint", idle),
+                    "stopped at the write of %s" % flag)
+            c.contains(m.cmd("bt 1"), func, "the write in %s" % func)
+            at_write(m, c)
         stop, where = to_spin(m, flag)
         if body:
             c.equal(held, [(10, True)], "at the release: ten threads, none past lockLock")

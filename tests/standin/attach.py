@@ -1,5 +1,6 @@
 """The attach handshake with the stand-in attaching as the mutator does:
-read "T" from the "-attach" pipe, attach, set isAttached.  The delayed form
+read "T" from the "-attach" pipe (and then its end, which the program
+closes before it waits), attach, set isAttached.  The delayed form
 is made by the test itself (rt_late_attach); the custom form makes none."""
 import os
 import select
@@ -54,6 +55,9 @@ def session(m):
         os.close(w_fd)
         if handshake:
             c.equal(read_byte(r_fd), b"T", what + ": handshake byte")
+            # The program's end is closed after the byte, while it still
+            # waits for the attach.
+            c.equal(read_byte(r_fd), b"", what + ": end of file after the byte")
             m.attach(proc.pid)
             if not before:
                 held_until_attached(m, c, what)
