@@ -81,6 +81,7 @@ if __name__ == "__main__" and sys.argv[1:2] == ["--exec-as"]:
     os.execv(sys.argv[4], [sys.argv[2]] + sys.argv[5:])
 
 import mutatee
+import procstat
 
 try:
     import gdb
@@ -289,16 +290,7 @@ class Standin:
     def wait_stopped(self, pid, timeout=10):
         """Wait until a process outside gdb has stopped (e.g. stopped
         itself); True when it did within `timeout` seconds."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                with open("/proc/%d/stat" % pid) as f:
-                    if f.read().rsplit(")", 1)[1].split()[0] in "Tt":
-                        return True
-            except OSError:
-                return False
-            time.sleep(0.01)
-        return False
+        return procstat.wait_stopped(pid, timeout)
 
     def attach(self, pid):
         """Attach to a running process; it is stopped afterwards."""
@@ -805,19 +797,9 @@ def _inner(session):
 
 
 def _descendants(root):
-    parent = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/stat" % entry) as f:
-                    stat = f.read()
-            except OSError:
-                continue
-            parent[int(entry)] = int(stat[stat.rindex(")") + 2:].split()[1])
     found, todo = [], [root]
     while todo:
-        p = todo.pop()
-        kids = [c for c, pp in parent.items() if pp == p]
+        kids = procstat.children(todo.pop())
         found += kids
         todo += kids
     return found

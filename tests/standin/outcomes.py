@@ -6,6 +6,7 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
+import procstat
 from mutatee import Checks, scratch_dir
 
 SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outcome_session.py")
@@ -26,15 +27,6 @@ CASES = [
     ("callback_raises", 1, ["FAILED: the session raised", "ZeroDivisionError"]),
     ("hangs", 1, ["FAILED: stand-in watchdog: session still running after 3 s"]),
 ]
-
-
-def alive(pid):
-    """True while the process exists and is not a zombie."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
 
 
 def watchdog(case):
@@ -75,9 +67,9 @@ def main():
         with open(os.path.join(cwd, "mutatee.pid")) as f:
             pid = int(f.read())
         deadline = time.monotonic() + 5
-        while alive(pid) and time.monotonic() < deadline:
+        while procstat.alive(pid) and time.monotonic() < deadline:
             time.sleep(0.05)
-        c.check(not alive(pid), case + ": no mutatee left running", pid)
+        c.check(not procstat.alive(pid), case + ": no mutatee left running", pid)
     c.done()
 
 
