@@ -15,17 +15,25 @@ SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outcome_sess
 WATCHDOG = 3
 ROOMY = 30
 
-# (case, status, texts in the report)
+GDB_PART = "---- gdb's own output (tail) ----"
+# What gdb prints itself of a program it starts and of one it attaches to.
+STARTED = "Temporary breakpoint 1, main ("
+ATTACHED = "[Switching to inferior 1"
+
+# (case, status, texts in the report, texts in its part of gdb's own output)
 CASES = [
-    ("passes", 0, []),
+    ("passes", 0, [], []),
     ("check_fails", 1, ["FAILED: a check that fails", "---- log (tail) ----",
-                        "Passed rt_solo"]),
-    ("skips", 77, ["skipped: no such processor feature"]),
-    ("call_signal_caught", 0, []),
-    ("call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()", "---- gdb (tail) ----"]),
-    ("attached_call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()"]),
-    ("callback_raises", 1, ["FAILED: the session raised", "ZeroDivisionError"]),
-    ("hangs", 1, ["FAILED: stand-in watchdog: session still running after 3 s"]),
+                        "Passed rt_solo"], [STARTED, "[Inferior 1 (process "]),
+    ("skips", 77, ["skipped: no such processor feature"], []),
+    ("call_signal_caught", 0, [], []),
+    ("call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()", "---- gdb (tail) ----"],
+     [STARTED]),
+    ("attached_call_signal", 1, ["FAILED: stand-in: call ((int (*)(void))0)()"], [ATTACHED]),
+    ("callback_raises", 1, ["FAILED: the session raised", "ZeroDivisionError"],
+     [STARTED, "Breakpoint 2, checkIfAttached ("]),
+    ("hangs", 1, ["FAILED: stand-in watchdog: session still running after 3 s"],
+     [STARTED, "Program terminated with signal SIGKILL"]),
 ]
 
 
@@ -48,7 +56,7 @@ def main():
     c = Checks()
     with ThreadPoolExecutor(len(CASES)) as pool:
         runs = list(pool.map(lambda case: run_case(prog, case[0]), CASES))
-    for (case, status, texts), (proc, report, took, cwd) in zip(CASES, runs):
+    for (case, status, texts, gdb_texts), (proc, report, took, cwd) in zip(CASES, runs):
         c.equal(proc.returncode, status, case + ": status")
         for text in texts:
             c.contains(report, text, case + ": report")
@@ -57,10 +65,12 @@ def main():
             # (its stops and exits) only after the session's report.
             c.check(report.startswith("FAILED: "), case + ": the report begins with FAILED",
                     report[:300])
-            # (Where this gdb printed anything outside the session's commands.)
-            gdb_part = report.find("---- gdb's own output (tail) ----")
-            c.check(gdb_part == -1 or gdb_part > report.rfind("FAILED: "),
+            gdb_part = report.find(GDB_PART)
+            c.check(gdb_part > report.rfind("FAILED: ") or (gdb_part == -1 and not gdb_texts),
                     case + ": gdb's own output after the report", report[-600:])
+            for text in gdb_texts:
+                c.contains(report[gdb_part:] if gdb_part >= 0 else "", text,
+                           case + ": gdb's own output")
             c.check("[Inferior" not in proc.stdout.decode(errors="replace"),
                     case + ": nothing of gdb's on standard output", proc.stdout[-300:])
         c.check(took < watchdog(case) + 10, case + ": ends in bounded time", "%.1f s" % took)
