@@ -20,7 +20,9 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.attach(pid)                  attach; the process is stopped after it
     m.wait_stopped(pid)            wait for a process outside gdb to stop
     m.pid                          process id of the selected inferior
-    m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
+    m.interrupt(after)             SIGINT to it in `after` s (out of a spin);
+                                   to that process only, even when it has
+                                   ended and its number is another's by then
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
@@ -79,6 +81,17 @@ if __name__ == "__main__" and sys.argv[1:2] == ["--exec-as"]:
     # directory with the chosen argv[0].
     os.chdir(sys.argv[3])
     os.execv(sys.argv[4], [sys.argv[2]] + sys.argv[5:])
+
+if __name__ == "__main__" and sys.argv[1:2] == ["--interrupt"]:
+    # The sender of `m.interrupt`: after the delay, SIGINT through the
+    # process's descriptor, which names that process and no later one of
+    # the same number.  Status 0: sent; 1: the process had ended.
+    time.sleep(float(sys.argv[3]))
+    try:
+        signal.pidfd_send_signal(int(sys.argv[2]), signal.SIGINT)
+    except ProcessLookupError:
+        sys.exit(1)
+    sys.exit(0)
 
 import mutatee
 import procstat
@@ -306,8 +319,23 @@ class Standin:
 
     def interrupt(self, after, pid=None):
         """Send SIGINT to the process (default: the selected one) after
-        `after` seconds, so that a `cont` into a spin comes back."""
-        subprocess.Popen(["sh", "-c", "sleep %s; kill -INT %d" % (after, pid or self.pid)])
+        `after` seconds, so that a `cont` into a spin comes back.  The
+        process is held by a descriptor from now on: when it has ended by
+        then, nothing is sent, also when its number belongs to another
+        process.  The sender: a Popen, status 0 when it sent the signal."""
+        pid = pid or self.pid
+        if not pid:
+            raise StandinError("interrupt: the selected inferior has no process")
+        try:
+            handle = os.pidfd_open(pid)
+        except ProcessLookupError:
+            raise StandinError("interrupt: no process %d" % pid)
+        try:
+            return subprocess.Popen(
+                [os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
+                 "--interrupt", str(handle), str(after)], pass_fds=(handle,))
+        finally:
+            os.close(handle)
 
     # -- continuing --------------------------------------------------------
     def cont(self):

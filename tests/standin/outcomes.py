@@ -1,5 +1,7 @@
 """How a scenario ends: its status, what it reports on failure, a watchdog
-on a session that would hang, and no mutatee left behind in any case."""
+on a session that would hang, and no mutatee left behind in any case.  Each
+session runs in a process group of its own: a signal it sent to its group
+would not end this test, and the other cases would still be checked."""
 import os
 import subprocess
 import sys
@@ -19,6 +21,8 @@ GDB_PART = "---- gdb's own output (tail) ----"
 # What gdb prints itself of a program it starts and of one it attaches to.
 STARTED = "Temporary breakpoint 1, main ("
 ATTACHED = "[Switching to inferior 1"
+# A report whose only FAILED line is the stand-in's.
+ONE_LINE = "FAILED: stand-in: "
 
 # (case, status, texts in the report, texts in its part of gdb's own output)
 CASES = [
@@ -34,7 +38,11 @@ CASES = [
      [STARTED, "Breakpoint 2, checkIfAttached ("]),
     ("hangs", 1, ["FAILED: stand-in watchdog: session still running after 3 s"],
      [STARTED, "Program terminated with signal SIGKILL"]),
+    ("interrupt_no_process", 1, [ONE_LINE + "interrupt: the selected inferior has no process\n"],
+     []),
 ]
+# The sessions that fail before they start a mutatee.
+NO_MUTATEE = ("interrupt_no_process",)
 
 
 def watchdog(case):
@@ -47,7 +55,8 @@ def run_case(prog, case):
     began = time.monotonic()
     proc = subprocess.run([sys.executable, SESSION, prog, case], cwd=cwd,
                           env=dict(os.environ, STANDIN_TIMEOUT=str(watchdog(case))),
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60,
+                          start_new_session=True)
     return proc, proc.stderr.decode(errors="replace"), time.monotonic() - began, cwd
 
 
@@ -60,6 +69,8 @@ def main():
         c.equal(proc.returncode, status, case + ": status")
         for text in texts:
             c.contains(report, text, case + ": report")
+            if text.startswith(ONE_LINE):
+                c.equal(report.count("FAILED"), 1, case + ": one FAILED line")
         if status == 1:
             # The session's own verdict first; what gdb printed itself
             # (its stops and exits) only after the session's report.
@@ -74,6 +85,10 @@ def main():
             c.check("[Inferior" not in proc.stdout.decode(errors="replace"),
                     case + ": nothing of gdb's on standard output", proc.stdout[-300:])
         c.check(took < watchdog(case) + 10, case + ": ends in bounded time", "%.1f s" % took)
+        if case in NO_MUTATEE:
+            c.check(not os.path.exists(os.path.join(cwd, "mutatee.pid")),
+                    case + ": no mutatee started")
+            continue
         with open(os.path.join(cwd, "mutatee.pid")) as f:
             pid = int(f.read())
         deadline = time.monotonic() + 5
