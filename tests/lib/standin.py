@@ -93,6 +93,7 @@ if __name__ == "__main__" and sys.argv[1:2] == ["--interrupt"]:
         sys.exit(1)
     sys.exit(0)
 
+import exec_alone
 import mutatee
 import procstat
 
@@ -168,9 +169,7 @@ class Standin:
         self._pids = {}
         self._run = None
         self._transcript = []
-        self._exec_entry = None     # breakpoint at execve (followed processes)
-        self._exec_stops = []       # where a process that execs alone stops
-        self._execing = None        # ptid of that process's thread
+        self._exec = exec_alone.ExecAlone(self)
         self._locked = False        # scheduler-locking still to be undone
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
         self._environ = json.loads(os.environ.pop("STANDIN_ENV", "null")) or {
@@ -252,7 +251,7 @@ class Standin:
         self.exits = {}
         self._pids = {}
         self._proc = None
-        self._exec_ends()
+        self._exec.reset()
         return argv, cwd
 
     def _environment(self, env):
@@ -342,7 +341,7 @@ class Standin:
         """Continue, running callbacks, until a stop for the session."""
         self._off_exited_thread()
         while True:
-            stop = self._resume("continue") if self._execing is None else self._exec_resume()
+            stop = self._exec.cont()
             if stop.kind != "breakpoint":
                 return stop
             if self._run_callbacks(stop.breakpoints):
@@ -500,68 +499,7 @@ class Standin:
         self.cmd("set detach-on-fork " + ("on" if detach else "off"))
         self.cmd("set schedule-multiple " + ("off" if detach else "on"))
         if not detach:
-            self._arm_exec_alone()
-
-    # -- execs while several processes are followed ----------------------
-    # An exec must not happen while gdb stops the other processes.  When one
-    # of them stops while a child is replacing its program, gdb takes the
-    # child's exec event and keeps it for later, and until it handles it, it
-    # treats the child as still holding its old program: at that stop it
-    # removes the old program's breakpoints (the old program's bytes are
-    # written into the new one) and at the next resume it inserts them again
-    # (int3 at each old breakpoint address, the dynamic loader's
-    # _dl_debug_state among them).  Handling the exec then, gdb puts its own
-    # breakpoint at the new loader's _dl_debug_state over that stray int3,
-    # saves the int3 as the instruction it covers and later steps over it as
-    # a permanent breakpoint: the `ret` there never runs and the loader runs
-    # on into the function after it (Debian 13's loader dies of SIGSEGV
-    # there).  So a followed thread that enters execve runs alone until its
-    # next stop: the exec (caught for this), or the return from a failed
-    # execve (a hardware breakpoint: a software one would be set again in
-    # the new program, where nothing is mapped at that address yet).  gdb
-    # then handles the exec the moment it happens, and nothing else runs.
-
-    def _arm_exec_alone(self):
-        if self._exec_entry is not None and self._exec_entry.is_valid():
-            return
-        try:
-            self._exec_entry = gdb.Breakpoint("execve", internal=True)
-        except gdb.error:
-            return      # a program without execve replaces itself by no other
-        self._callbacks[self._exec_entry.number] = self._exec_begins
-
-    def _exec_begins(self, m):
-        """At execve: from here this thread runs alone (see above)."""
-        if self._execing is None:
-            self._execing = gdb.selected_thread().ptid
-            self.cmd("catch exec")
-            self._exec_stops = [gdb.breakpoints()[-1]]
-            caller = gdb.newest_frame().older()
-            if caller is not None:
-                self._exec_stops.append(gdb.Breakpoint(
-                    "*%d" % caller.pc(), type=gdb.BP_HARDWARE_BREAKPOINT, internal=True))
-        return False
-
-    def _exec_ends(self):
-        for bp in self._exec_stops:
-            if bp.is_valid():
-                bp.delete()
-        self._exec_stops = []
-        self._execing = None
-
-    def _exec_resume(self):
-        """Continue the thread that execs, alone, to its next stop."""
-        thread = next((t for i in gdb.inferiors() for t in i.threads()
-                       if t.is_valid() and t.ptid == self._execing), None)
-        if thread is None:      # it ended before the exec was through
-            self._exec_ends()
-            return self._resume("continue")
-        thread.switch()
-        with self._alone(None):
-            stop = self._resume("continue")
-        self._exec_ends()
-        stop.breakpoints = [b for b in stop.breakpoints if b.is_valid()]
-        return stop
+            self._exec.arm()
 
     # -- doing things at a stop ------------------------------------------
     def call(self, func, *args, thread=None):

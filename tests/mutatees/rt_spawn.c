@@ -1,15 +1,23 @@
 /* Test-only solo mutatee: a child that runs another program in each of the
    ways that share the parent's memory until the exec: vfork and exec,
-   posix_spawn, and system() (which runs the shell by posix_spawn).
-   rt_spawn_way picks one (0: all three, in that order); the children run
-   this program again without arguments, which ends with status 0, and the
-   shell's command ends with 3.  Passes when every child ended so. */
+   posix_spawn, and system() (which runs the shell by posix_spawn); and by
+   fork and exec while the parent works on, calling rt_spawn_tick until the
+   child has ended.  rt_spawn_way picks one (0: all four, in that order);
+   the children run this program again without arguments, which ends with
+   status 0, and the shell's command ends with 3.  Passes when every child
+   ended so. */
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 int rt_spawn_way = 0;
+
+/* One step of the parent's work while its forked child runs. */
+void rt_spawn_tick(void)
+{
+    usleep(1000);
+}
 
 static int child_status(pid_t pid)
 {
@@ -43,6 +51,22 @@ static int by_posix_spawn(void)
     return child_status(pid);
 }
 
+static int by_fork(void)
+{
+    pid_t pid = fork(), ended;
+    int st;
+
+    if (pid == 0) {
+        execv(self_path, self_args);
+        _exit(127);
+    }
+    if (pid < 0)
+        return -1;
+    while ((ended = waitpid(pid, &st, WNOHANG)) == 0)
+        rt_spawn_tick();
+    return ended == pid && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
 static int by_system(void)
 {
     int st = system("exit 3");
@@ -57,6 +81,7 @@ static const struct {
     { "vfork", by_vfork, 0 },
     { "posix_spawn", by_posix_spawn, 0 },
     { "system", by_system, 3 },
+    { "fork", by_fork, 0 },
 };
 
 int rt_spawn_mutatee(void)
