@@ -22,13 +22,12 @@ signal, a breakpoint of the session) is the session's as usual, and the
 next continue runs the thread alone again.  gdb then handles the exec the
 moment it happens, and nothing else runs.
 
-A child made by vfork (posix_spawn, system() and popen() make theirs so)
-shares its parent's memory until its exec or exit, and the parent does not
-run meanwhile.  gdb cannot step such a child over a breakpoint (it may not
-remove one from memory it holds as the parent's: the continue never
-returns), and it writes none of the parent's breakpoints into it, so the
-execve breakpoint is off while a vforked child shares its parent's memory;
-a catch of the exec marks the end of that time.
+A vfork is caught too: a stop of gdb's own at the vfork.  Without it, a
+vforked child (posix_spawn, system() and popen() make theirs so), which
+shares its parent's memory until its exec, never comes back from its first
+breakpoint, the one at execve included: gdb cannot remove the breakpoint
+to step the child over it ("program is no longer writable").  Stopped at
+the vfork, gdb steps the child over its breakpoints as any other.
 
 A Standin holds one ExecAlone: `arm()` when forked children are kept,
 `cont()` in place of gdb's continue, `reset()` at a new run."""
@@ -48,44 +47,31 @@ class ExecAlone:
         self.vforks = None      # catch of vforks
         self.thread = None      # ptid of the thread that runs alone
         self.ends = []          # its exec caught, the return of a failed execve
-        self.vfork_exec = None  # catch of the exec that ends a vfork's sharing
 
     def arm(self):
         """Set the guard on the selected process and the programs it runs
-        (again where the session has deleted its catch of vforks)."""
-        if self.vforks is not None and self.vforks.is_valid():
-            return
-        if self.entry is not None and self.entry.is_valid():
-            self.vforks = self.m.catch("vfork", self._vforked)
-            return
-        if not gdb.selected_inferior().pid:
-            raise standin.StandinError(
-                "follow(detach=False) before the program runs: execve is not known "
-                "before the C library is loaded, and an exec could not run alone; "
-                "follow after start or attach")
-        try:
-            self.entry = gdb.Breakpoint("execve", internal=True)
-        except gdb.error:
-            return      # a program without execve replaces itself by no other
-        self.m._callbacks[self.entry.number] = self._begins
-        self.vforks = self.m.catch("vfork", self._vforked)
+        (the catch of vforks again where the session has deleted it)."""
+        if self.entry is None or not self.entry.is_valid():
+            if not gdb.selected_inferior().pid:
+                raise standin.StandinError(
+                    "follow(detach=False) before the program runs: execve is not known "
+                    "before the C library is loaded, and an exec could not run alone; "
+                    "follow after start or attach")
+            try:
+                self.entry = gdb.Breakpoint("execve", internal=True)
+            except gdb.error:
+                return      # a program without execve replaces itself by no other
+            self.m._callbacks[self.entry.number] = self._begins
+        if self.vforks is None or not self.vforks.is_valid():
+            self.vforks = self.m.catch("vfork", lambda m: False)
 
     def reset(self):
-        """A new run: no thread alone, the guard on."""
+        """A new run: no thread alone."""
         self._end()
-        self._entry_on()
-
-    def _entry_on(self):
-        if self.vfork_exec is not None and self.vfork_exec.is_valid():
-            self.vfork_exec.delete()
-        self.vfork_exec = None
-        if self.entry is not None and self.entry.is_valid():
-            self.entry.enabled = True
 
     def cont(self):
         """Continue: the thread in execve alone, else every thread."""
         stop = self._alone() if self.thread is not None else self.m._resume("continue")
-        self._vfork_over()
         stop.breakpoints = [b for b in stop.breakpoints if b.is_valid()]
         return stop
 
@@ -131,20 +117,3 @@ class ExecAlone:
                 bp.delete()
         self.ends = []
         self.thread = None
-
-    def _vforked(self, m):
-        """A vfork: no execve breakpoint while the child shares memory."""
-        if self.entry is not None and self.entry.is_valid() and self.entry.enabled:
-            self.entry.enabled = False
-            self.vfork_exec = self._catch_exec()
-        return False
-
-    def _vfork_over(self):
-        """The execve breakpoint back on once no vforked child shares its
-        parent's memory (it has exec'd or ended)."""
-        if self.vfork_exec is None:
-            return
-        live = [i.progspace for i in gdb.inferiors() if i.pid]
-        if any(a == b for k, a in enumerate(live) for b in live[k + 1:]):
-            return
-        self._entry_on()

@@ -1,7 +1,7 @@
 """Followed children that run a program (rt_spawn).  A child made by vfork
 and exec, by posix_spawn or by system() shares its parent's memory until
-its exec: each runs its program, and the session sees the vfork and the
-exec it asked for, the new program's code as in its files.  A forked
+its exec: each runs its program, and the session sees the exec (and the
+vfork) it asked for, the new program's code as in its files.  A forked
 child's exec runs alone however its thread stops between execve's entry
 and the exec (a breakpoint of the session before the system call, then a
 signal): the parent, which works on meanwhile, does not run until the
@@ -29,21 +29,23 @@ def followed(m, way):
     return m.pid
 
 
-def sharing(m, c):
-    for way, what, status in SHARING:
-        parent = followed(m, way)
-        vforks, execs = [], []
+def sharing(m, c, way, what, status, vforks=None):
+    """One run of a child that shares its parent's memory until its exec;
+    vforks: a list that the vforks caught go into (None: not asked for)."""
+    parent = followed(m, way)
+    execs = []
+    if vforks is not None:
         m.catch("vfork", lambda m: vforks.append(m.pid))
-        m.catch("exec", lambda m: execs.append((m.pid, m.code_changes())))
-        r = m.finish()
-        c.equal(r.status, 0, what + ": run passes")
-        c.equal(vforks, [parent], what + ": the vfork, caught in the parent")
-        c.check(len(execs) == 1 and execs[0][0] != parent, what + ": the exec, caught in the child",
-                execs)
-        c.equal([changes for _, changes in execs], [[]],
-                what + ": the new program's code as in its files")
-        c.equal(sorted(r.exits.values()), sorted([(0, None), (status, None)]),
-                what + ": the parent's end and the child's")
+    m.catch("exec", lambda m: execs.append((m.pid, m.code_changes())))
+    r = m.finish()
+    c.equal(r.status, 0, what + ": run passes")
+    c.check(len(execs) == 1 and execs[0][0] != parent, what + ": the exec, caught in the child",
+            execs)
+    c.equal([changes for _, changes in execs], [[]],
+            what + ": the new program's code as in its files")
+    c.equal(sorted(r.exits.values()), sorted([(0, None), (status, None)]),
+            what + ": the parent's end and the child's")
+    return parent
 
 
 def syscall_of(m, func):
@@ -80,7 +82,11 @@ def stopped_on_the_way(m, c):
 
 def session(m):
     c = Checks()
-    sharing(m, c)
+    for way, what, status in SHARING:
+        sharing(m, c, way, what, status)
+    vforks = []
+    parent = sharing(m, c, *SHARING[0], vforks=vforks)
+    c.equal(vforks, [parent], "the vfork, caught in the parent")
     stopped_on_the_way(m, c)
     c.done()
 
