@@ -88,9 +88,16 @@ def interrupt_no_process(m):
     m.start("-run", "rt_solo")
 
 
+def follow_before_start(m):
+    """Kept children asked for before the C library is there: the guard of
+    their execs cannot be set."""
+    m.follow("parent", detach=False)
+    m.start("-run", "rt_solo")
+
+
 CASES = {f.__name__: f for f in (passes, check_fails, skips, call_signal_caught,
                                  call_signal, attached_call_signal, callback_raises,
-                                 hangs, interrupt_no_process)}
+                                 hangs, interrupt_no_process, follow_before_start)}
 
 
 def session(m):

@@ -40,9 +40,10 @@ CASES = [
      [STARTED, "Program terminated with signal SIGKILL"]),
     ("interrupt_no_process", 1, [ONE_LINE + "interrupt: the selected inferior has no process\n"],
      []),
+    ("follow_before_start", 1, [ONE_LINE + "follow(detach=False) before the program runs: "], []),
 ]
 # The sessions that fail before they start a mutatee.
-NO_MUTATEE = ("interrupt_no_process",)
+NO_MUTATEE = ("interrupt_no_process", "follow_before_start")
 
 
 def watchdog(case):
