@@ -22,7 +22,9 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.pid                          process id of the selected inferior
     m.interrupt(after)             SIGINT to it in `after` s (out of a spin);
                                    to that process only, even when it has
-                                   ended and its number is another's by then
+                                   ended and its number is another's by
+                                   then; -> the sender, a Popen (status 0:
+                                   sent, 1: the process had ended)
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
@@ -49,7 +51,8 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
     m.follow(mode="parent", detach=True)    fork following (kept children: a
                                    process entering execve runs alone until
-                                   it has exec'd or the call failed)
+                                   it has exec'd or the call failed; after
+                                   start or attach, else the session fails)
     m.cont()                       continue until a stop for the session:
                                    a breakpoint without callback (or whose
                                    callback returned True), a signal, an exit
@@ -62,6 +65,14 @@ names are written "'file.c'::name".  Expressions take the syntax of the
 selected frame's language (Fortran inside a Fortran routine:
 "block_%field_").  The session's breakpoints are off during `m.call` and stay
 from one run to the next (`m.cmd("delete")` clears them).
+
+How the pieces fit: this module runs the session (the outer process, the
+watchdog, the report) and holds the Standin, which drives gdb.  Every
+continue of the Standin goes through exec_alone.ExecAlone, the guard that
+`m.follow(detach=False)` sets: a followed thread that enters execve runs
+alone until its exec (exec_alone.py says why).  What /proc/PID/stat tells
+of a process comes from procstat.py; starting a program's command line,
+its results and the checks, from mutatee.py.
 """
 
 import contextlib
