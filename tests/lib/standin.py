@@ -350,26 +350,12 @@ class Standin:
     # -- continuing --------------------------------------------------------
     def cont(self):
         """Continue, running callbacks, until a stop for the session."""
-        self._off_exited_thread()
         while True:
             stop = self._exec.cont()
             if stop.kind != "breakpoint":
                 return stop
             if self._run_callbacks(stop.breakpoints):
                 return stop
-
-    def _off_exited_thread(self):
-        """Select another thread of the process when the selected one has
-        exited (a step that ended in its exit): gdb does not continue from
-        a thread that is gone."""
-        try:
-            gdb.selected_thread()
-            return
-        except SystemError:
-            pass
-        live = gdb.selected_inferior().threads()
-        if live:
-            live[0].switch()
 
     def _run_callbacks(self, bps):
         """Run the callbacks of the breakpoints that hit; True to stop."""
@@ -670,10 +656,7 @@ class Standin:
         inf = gdb.selected_inferior()
         if not inf.pid:
             return
-        try:
-            selected = gdb.selected_thread()
-        except SystemError:     # it has just exited
-            selected = None
+        selected = gdb.selected_thread()
         event, bp = self._event, self.bp
         try:
             for t in sorted(inf.threads(), key=lambda t: t.num):
