@@ -66,8 +66,12 @@ class ExecAlone:
             self.vforks = self.m.catch("vfork", lambda m: False)
 
     def reset(self):
-        """A new run: no thread alone."""
-        self._end()
+        """No thread alone (a new run, or the time alone is over)."""
+        for bp in self.ends:
+            if bp.is_valid():
+                bp.delete()
+        self.ends = []
+        self.thread = None
 
     def cont(self):
         """Continue: the thread in execve alone, else every thread."""
@@ -76,7 +80,8 @@ class ExecAlone:
         return stop
 
     def _begins(self, m):
-        """At execve: from here this thread runs alone."""
+        """At execve: from here this thread runs alone, until its exec is
+        caught or the return from the call is reached."""
         if self.thread is None:
             self.thread = gdb.selected_thread().ptid
             self.ends = [self._catch_exec()]
@@ -95,25 +100,21 @@ class ExecAlone:
                      if t.is_valid() and t.ptid == self.thread), None)
 
     def _alone(self):
-        """Continue the thread in execve, alone, to its next stop; the time
+        """Continue the thread in execve, alone, to its next stop.  The time
         alone ends at its exec, at the failed call's return, or when the
-        thread is gone, and at no other stop."""
+        thread is gone, and at no other stop; the catch of the exec is set
+        again where the session has deleted it meanwhile."""
         thread = self._find()
         if thread is None:
-            self._end()
+            self.reset()
             return self.m._resume("continue")
+        if not self.ends[0].is_valid():
+            self.ends[0] = self._catch_exec()
         thread.switch()
         with self.m._alone(None):
             stop = self.m._resume("continue")
         ends = [b.number for b in self.ends if b.is_valid()]
         if any(b.is_valid() and b.number in ends for b in stop.breakpoints) \
                 or self._find() is None:
-            self._end()
+            self.reset()
         return stop
-
-    def _end(self):
-        for bp in self.ends:
-            if bp.is_valid():
-                bp.delete()
-        self.ends = []
-        self.thread = None
