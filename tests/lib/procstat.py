@@ -1,5 +1,5 @@
 """What /proc/PID/stat tells of a process, read in one place: its state,
-parent, CPU time and start time, and a wait until it is stopped.  The
+parent and CPU time, its children, and a wait until it is stopped.  The
 fields are counted after the command name, which may hold spaces and
 parentheses of its own."""
 
@@ -35,12 +35,6 @@ def cpu_ticks(pid):
     """User and system clock ticks the process has used."""
     f = fields(pid)
     return int(f[11]) + int(f[12])
-
-
-def start_time(pid):
-    """Clock ticks after boot at which the process started: with the pid,
-    it names one process, even after the number is given to another."""
-    return _field(pid, 19)
 
 
 def alive(pid):
