@@ -23,6 +23,7 @@ import time
 import exchanges
 import mutatee
 import peer
+import procstat
 
 WRONG = peer.CODE_ALLOW_EXIT
 SIGPIPE = 13
@@ -251,8 +252,7 @@ PR_SET_CHILD_SUBREAPER = 36
 def orphans():
     """The processes the mutatees left behind, which end up as this
     process's children (it is their subreaper); each is killed and reaped."""
-    left = [int(p) for p in os.listdir("/proc")
-            if p.isdigit() and exchanges.parent_of(int(p)) == os.getpid()]
+    left = procstat.children(os.getpid())
     for pid in left:
         try:
             os.kill(pid, signal.SIGKILL)

@@ -2,14 +2,17 @@
 connection closed early, an answer that never comes.  Each run must end in
 bounded time with the failure lines and a failing status, never with a
 pass.  A record that arrives in pieces around a stop and continue of the
-mutatee is still one record."""
+mutatee is still one record.  A stop of the mutatee that never comes fails
+the exchange that relies on it."""
 import os
 import signal
 import sys
 import time
 
+import exchanges
 import mutatee
 import peer
+import procstat
 
 HANDSHAKE_FAILED = ["Could not handshake with server\n", "Initialization failed\n"]
 
@@ -66,6 +69,16 @@ def sync_in_pieces(s):
     s.conn.sendall(data[2:])
 
 
+def stop_after_end(s):
+    """The mutatee has ended (a wrong handshake code) and is not reaped yet
+    when the peer stops it: the stop cannot come."""
+    handshake_code(peer.CODE_SYNCLOC)(s)
+    deadline = time.monotonic() + 10
+    while procstat.state(s.pid) != "Z" and time.monotonic() < deadline:
+        time.sleep(0.02)
+    exchanges.stop(s, timeout=1)
+
+
 # program, what the peer does wrong, script, -mt, expected stderr lines.
 CASES = [
     ("kr_breakpoint", "wrong handshake code", handshake_code(peer.CODE_SYNCLOC), 2,
@@ -104,6 +117,10 @@ def main(prog):
 
     o = peer.run_alone(prog, "kr_breakpoint", sync_in_pieces, mt=2)
     peer.expect_pass(c, o, "kr_breakpoint", "sync record in two pieces")
+
+    o = peer.run_alone(prog, "kr_breakpoint", stop_after_end, mt=0, timeout=20)
+    c.contains(o.error, "the mutatee did not stop within 1 s of SIGSTOP (state Z)",
+               "a stop that does not come fails the exchange")
     c.done()
 
 

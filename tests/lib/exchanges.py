@@ -17,6 +17,7 @@ import struct
 import time
 
 import peer
+import procstat
 
 # C name and C++ symbol of the addresses the mutatees send.
 NAMES = {
@@ -82,32 +83,13 @@ def read_u64(s, addr):
     return struct.unpack("<Q", read_memory(s, addr, 8))[0]
 
 
-def _stat(pid):
-    """The fields of /proc/PID/stat after the command name."""
-    with open("/proc/%d/stat" % pid) as f:
-        return f.read().rsplit(")", 1)[1].split()
-
-
-def proc_state(pid):
-    """State letter and user+system ticks of a process from /proc."""
-    fields = _stat(pid)
-    return fields[0], int(fields[11]) + int(fields[12])
-
-
-def parent_of(pid):
-    """The parent's process id of a process, None when it is gone."""
-    try:
-        return int(_stat(pid)[1])
-    except (OSError, ValueError, IndexError):
-        return None
-
-
-def stop(s):
-    """SIGSTOP the mutatee and wait, at most 10 s, until it is stopped."""
+def stop(s, timeout=10):
+    """SIGSTOP the mutatee and wait until it is stopped; the exchange fails
+    when it is not within `timeout` seconds (what follows relies on it)."""
     os.kill(s.pid, signal.SIGSTOP)
-    deadline = time.time() + 10
-    while proc_state(s.pid)[0] not in "Tt" and time.time() < deadline:
-        time.sleep(0.01)
+    if not procstat.wait_stopped(s.pid, timeout):
+        raise peer.PeerError("the mutatee did not stop within %g s of SIGSTOP (state %s)"
+                             % (timeout, procstat.state(s.pid)))
 
 
 def spare_descriptors(s, n):
@@ -246,13 +228,13 @@ def play_terminate(s, stopped=False, watch=1.0):
     while passed_flag(s) != 1 and time.time() < deadline:
         time.sleep(0.05)
     flag = passed_flag(s)
-    _, before = proc_state(s.pid)
+    before = procstat.cpu_ticks(s.pid)
     time.sleep(watch)
-    state, after = proc_state(s.pid)
+    state, after = procstat.state(s.pid), procstat.cpu_ticks(s.pid)
     tasks = s.tasks()
     if stopped:
         stop(s)
-        state = proc_state(s.pid)[0]
+        state = procstat.state(s.pid)
     os.kill(s.pid, signal.SIGKILL)
     return {"passed": flag, "spun": after - before, "tasks": tasks, "state": state}
 

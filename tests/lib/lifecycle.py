@@ -1,5 +1,5 @@
 """Helpers of the lifecycle and fork/exec scenarios: waiting on processes
-outside gdb, their argument vectors and states, calls that the stand-in
+outside gdb, their argument vectors, calls that the stand-in
 makes fail, processes that never end by themselves, the fork of two
 processes that both go on, and the counting mutatees test3_2 and test3_4."""
 
@@ -7,6 +7,7 @@ import os
 import select
 import time
 
+import procstat
 import standin
 import symbols
 from mutatee import Checks, program, run
@@ -63,15 +64,6 @@ def cmdline(pid):
         return [a.decode(errors="replace") for a in f.read().split(b"\0")[:-1]]
 
 
-def state(pid):
-    """The state letter of a process (R, S, T, ...), None when it is gone."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except OSError:
-        return None
-
-
 def once_per_process(callback):
     """The callback, run at the first hit in each process only.  With two
     processes followed, gdb can report a hit a second time at the same
@@ -124,8 +116,8 @@ def detach_and_end(m, c, proc, test):
     runtime); then the scenario ends it."""
     m.cmd("detach")
     time.sleep(0.3)
-    c.check(proc.poll() is None and state(proc.pid) in ("R", "S"),
-            "%s goes on after the detach" % test, state(proc.pid))
+    c.check(proc.poll() is None and procstat.state(proc.pid) in ("R", "S"),
+            "%s goes on after the detach" % test, procstat.state(proc.pid))
     proc.kill()
     proc.wait(timeout=20)
     c.equal(proc.returncode, -9, "%s ends only when the scenario ends it" % test)

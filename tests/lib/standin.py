@@ -20,7 +20,11 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.attach(pid)                  attach; the process is stopped after it
     m.wait_stopped(pid)            wait for a process outside gdb to stop
     m.pid                          process id of the selected inferior
-    m.interrupt(after)             SIGINT to it in `after` s (out of a spin)
+    m.interrupt(after)             SIGINT to it in `after` s (out of a spin);
+                                   to that process only, even when it has
+                                   ended and its number is another's by
+                                   then; -> the sender, a Popen (status 0:
+                                   sent, 1: the process had ended)
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
@@ -47,7 +51,8 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
     m.follow(mode="parent", detach=True)    fork following (kept children: a
                                    process entering execve runs alone until
-                                   it has exec'd or the call failed)
+                                   it has exec'd or the call failed; after
+                                   start or attach, else the session fails)
     m.cont()                       continue until a stop for the session:
                                    a breakpoint without callback (or whose
                                    callback returned True), a signal, an exit
@@ -60,6 +65,14 @@ names are written "'file.c'::name".  Expressions take the syntax of the
 selected frame's language (Fortran inside a Fortran routine:
 "block_%field_").  The session's breakpoints are off during `m.call` and stay
 from one run to the next (`m.cmd("delete")` clears them).
+
+How the pieces fit: this module runs the session (the outer process, the
+watchdog, the report) and holds the Standin, which drives gdb.  Every
+continue of the Standin goes through exec_alone.ExecAlone, the guard that
+`m.follow(detach=False)` sets: a followed thread that enters execve runs
+alone until its exec (exec_alone.py says why).  What /proc/PID/stat tells
+of a process comes from procstat.py; starting a program's command line,
+its results and the checks, from mutatee.py.
 """
 
 import contextlib
@@ -80,7 +93,20 @@ if __name__ == "__main__" and sys.argv[1:2] == ["--exec-as"]:
     os.chdir(sys.argv[3])
     os.execv(sys.argv[4], [sys.argv[2]] + sys.argv[5:])
 
+if __name__ == "__main__" and sys.argv[1:2] == ["--interrupt"]:
+    # The sender of `m.interrupt`: after the delay, SIGINT through the
+    # process's descriptor, which names that process and no later one of
+    # the same number.  Status 0: sent; 1: the process had ended.
+    time.sleep(float(sys.argv[3]))
+    try:
+        signal.pidfd_send_signal(int(sys.argv[2]), signal.SIGINT)
+    except ProcessLookupError:
+        sys.exit(1)
+    sys.exit(0)
+
+import exec_alone
 import mutatee
+import procstat
 
 try:
     import gdb
@@ -154,9 +180,7 @@ class Standin:
         self._pids = {}
         self._run = None
         self._transcript = []
-        self._exec_entry = None     # breakpoint at execve (followed processes)
-        self._exec_stops = []       # where a process that execs alone stops
-        self._execing = None        # ptid of that process's thread
+        self._exec = exec_alone.ExecAlone(self)
         self._locked = False        # scheduler-locking still to be undone
         self._capture = tempfile.mkdtemp(prefix="standin-", dir=os.getcwd())
         self._environ = json.loads(os.environ.pop("STANDIN_ENV", "null")) or {
@@ -238,7 +262,7 @@ class Standin:
         self.exits = {}
         self._pids = {}
         self._proc = None
-        self._exec_ends()
+        self._exec.reset()
         return argv, cwd
 
     def _environment(self, env):
@@ -289,16 +313,7 @@ class Standin:
     def wait_stopped(self, pid, timeout=10):
         """Wait until a process outside gdb has stopped (e.g. stopped
         itself); True when it did within `timeout` seconds."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                with open("/proc/%d/stat" % pid) as f:
-                    if f.read().rsplit(")", 1)[1].split()[0] in "Tt":
-                        return True
-            except OSError:
-                return False
-            time.sleep(0.01)
-        return False
+        return procstat.wait_stopped(pid, timeout)
 
     def attach(self, pid):
         """Attach to a running process; it is stopped afterwards."""
@@ -314,14 +329,29 @@ class Standin:
 
     def interrupt(self, after, pid=None):
         """Send SIGINT to the process (default: the selected one) after
-        `after` seconds, so that a `cont` into a spin comes back."""
-        subprocess.Popen(["sh", "-c", "sleep %s; kill -INT %d" % (after, pid or self.pid)])
+        `after` seconds, so that a `cont` into a spin comes back.  The
+        process is held by a descriptor from now on: when it has ended by
+        then, nothing is sent, also when its number belongs to another
+        process.  The sender: a Popen, status 0 when it sent the signal."""
+        pid = pid or self.pid
+        if not pid:
+            raise StandinError("interrupt: the selected inferior has no process")
+        try:
+            handle = os.pidfd_open(pid)
+        except ProcessLookupError:
+            raise StandinError("interrupt: no process %d" % pid)
+        try:
+            return subprocess.Popen(
+                [os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
+                 "--interrupt", str(handle), str(after)], pass_fds=(handle,))
+        finally:
+            os.close(handle)
 
     # -- continuing --------------------------------------------------------
     def cont(self):
         """Continue, running callbacks, until a stop for the session."""
         while True:
-            stop = self._resume("continue") if self._execing is None else self._exec_resume()
+            stop = self._exec.cont()
             if stop.kind != "breakpoint":
                 return stop
             if self._run_callbacks(stop.breakpoints):
@@ -466,68 +496,7 @@ class Standin:
         self.cmd("set detach-on-fork " + ("on" if detach else "off"))
         self.cmd("set schedule-multiple " + ("off" if detach else "on"))
         if not detach:
-            self._arm_exec_alone()
-
-    # -- execs while several processes are followed ----------------------
-    # An exec must not happen while gdb stops the other processes.  When one
-    # of them stops while a child is replacing its program, gdb takes the
-    # child's exec event and keeps it for later, and until it handles it, it
-    # treats the child as still holding its old program: at that stop it
-    # removes the old program's breakpoints (the old program's bytes are
-    # written into the new one) and at the next resume it inserts them again
-    # (int3 at each old breakpoint address, the dynamic loader's
-    # _dl_debug_state among them).  Handling the exec then, gdb puts its own
-    # breakpoint at the new loader's _dl_debug_state over that stray int3,
-    # saves the int3 as the instruction it covers and later steps over it as
-    # a permanent breakpoint: the `ret` there never runs and the loader runs
-    # on into the function after it (Debian 13's loader dies of SIGSEGV
-    # there).  So a followed thread that enters execve runs alone until its
-    # next stop: the exec (caught for this), or the return from a failed
-    # execve (a hardware breakpoint: a software one would be set again in
-    # the new program, where nothing is mapped at that address yet).  gdb
-    # then handles the exec the moment it happens, and nothing else runs.
-
-    def _arm_exec_alone(self):
-        if self._exec_entry is not None and self._exec_entry.is_valid():
-            return
-        try:
-            self._exec_entry = gdb.Breakpoint("execve", internal=True)
-        except gdb.error:
-            return      # a program without execve replaces itself by no other
-        self._callbacks[self._exec_entry.number] = self._exec_begins
-
-    def _exec_begins(self, m):
-        """At execve: from here this thread runs alone (see above)."""
-        if self._execing is None:
-            self._execing = gdb.selected_thread().ptid
-            self.cmd("catch exec")
-            self._exec_stops = [gdb.breakpoints()[-1]]
-            caller = gdb.newest_frame().older()
-            if caller is not None:
-                self._exec_stops.append(gdb.Breakpoint(
-                    "*%d" % caller.pc(), type=gdb.BP_HARDWARE_BREAKPOINT, internal=True))
-        return False
-
-    def _exec_ends(self):
-        for bp in self._exec_stops:
-            if bp.is_valid():
-                bp.delete()
-        self._exec_stops = []
-        self._execing = None
-
-    def _exec_resume(self):
-        """Continue the thread that execs, alone, to its next stop."""
-        thread = next((t for i in gdb.inferiors() for t in i.threads()
-                       if t.is_valid() and t.ptid == self._execing), None)
-        if thread is None:      # it ended before the exec was through
-            self._exec_ends()
-            return self._resume("continue")
-        thread.switch()
-        with self._alone(None):
-            stop = self._resume("continue")
-        self._exec_ends()
-        stop.breakpoints = [b for b in stop.breakpoints if b.is_valid()]
-        return stop
+            self._exec.arm()
 
     # -- doing things at a stop ------------------------------------------
     def call(self, func, *args, thread=None):
@@ -805,19 +774,9 @@ def _inner(session):
 
 
 def _descendants(root):
-    parent = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/stat" % entry) as f:
-                    stat = f.read()
-            except OSError:
-                continue
-            parent[int(entry)] = int(stat[stat.rindex(")") + 2:].split()[1])
     found, todo = [], [root]
     while todo:
-        p = todo.pop()
-        kids = [c for c, pp in parent.items() if pp == p]
+        kids = procstat.children(todo.pop())
         found += kids
         todo += kids
     return found

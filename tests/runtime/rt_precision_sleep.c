@@ -2,7 +2,7 @@
    request, the result it must give and how long the call may take; a row
    that does not hold logs one line.  Passes when every row holds. */
 #include <limits.h>
-#include <sys/time.h>
+#include "../mutatees/seconds_since.h"
 
 struct sleep_row {
     int ms;
@@ -20,14 +20,6 @@ static const struct sleep_row rows[] = {
     { INT_MIN, 0, 0.0, 0.2 },    /* negative, though its nanoseconds wrap to a
                                     valid 0 */
 };
-
-static double seconds_since(const struct timeval *start)
-{
-    struct timeval now;
-
-    gettimeofday(&now, NULL);
-    return (now.tv_sec - start->tv_sec) + (now.tv_usec - start->tv_usec) / 1e6;
-}
 
 int rt_precision_sleep_mutatee(void)
 {

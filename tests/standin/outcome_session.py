@@ -1,6 +1,6 @@
 """Sessions that end in each way a scenario can end; run by outcomes.py as
-`outcome_session.py <program> <case>`.  Each records its mutatee's process
-id in "mutatee.pid" of the working directory."""
+`outcome_session.py <program> <case>`.  Each that starts a mutatee records
+its process id in "mutatee.pid" of the working directory."""
 import standin
 from mutatee import Checks, skip
 
@@ -82,9 +82,22 @@ def hangs(m):
     m.finish()
 
 
+def interrupt_no_process(m):
+    """Nothing started: nothing to interrupt (no signal to a whole group)."""
+    m.interrupt(0.1)
+    m.start("-run", "rt_solo")
+
+
+def follow_before_start(m):
+    """Kept children asked for before the C library is there: the guard of
+    their execs cannot be set."""
+    m.follow("parent", detach=False)
+    m.start("-run", "rt_solo")
+
+
 CASES = {f.__name__: f for f in (passes, check_fails, skips, call_signal_caught,
                                  call_signal, attached_call_signal, callback_raises,
-                                 hangs)}
+                                 hangs, interrupt_no_process, follow_before_start)}
 
 
 def session(m):

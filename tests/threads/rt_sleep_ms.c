@@ -5,7 +5,7 @@
    request, whose time it logs as "sleep_ms(<ms>): <seconds> s"; it passes
    when the call returns. */
 #include <string.h>
-#include <sys/time.h>
+#include "../mutatees/seconds_since.h"
 
 #include "vantrel/test_thread.h"
 
@@ -15,14 +15,6 @@ static void count_alarm(int sig)
 {
     (void)sig;
     alarms++;
-}
-
-static double seconds_since(const struct timeval *start)
-{
-    struct timeval now;
-
-    gettimeofday(&now, NULL);
-    return (now.tv_sec - start->tv_sec) + (now.tv_usec - start->tv_usec) / 1e6;
 }
 
 static int interrupted_sleep(void)

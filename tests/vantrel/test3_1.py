@@ -2,6 +2,7 @@
 attaches to the running process and detaches, twice; each time it finds the
 process in its loop and leaves it spinning; the scenario ends it."""
 import lifecycle
+import procstat
 import standin
 from mutatee import Checks
 
@@ -12,8 +13,8 @@ def session(m):
     c = Checks()
     proc = lifecycle.spinner(m, c, "test3_1", ROWS)
     m.cmd("detach")
-    c.check(lifecycle.wait_until(lambda: lifecycle.state(proc.pid) == "R", 10),
-            "running again after the first detach", lifecycle.state(proc.pid))
+    c.check(lifecycle.wait_until(lambda: procstat.state(proc.pid) == "R", 10),
+            "running again after the first detach", procstat.state(proc.pid))
     m.attach(proc.pid)
     lifecycle.check_in(m, c, "test3_1_mutatee", "attached again: still in the loop")
     lifecycle.detach_and_end(m, c, proc, "test3_1")
