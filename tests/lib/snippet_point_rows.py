@@ -225,19 +225,21 @@ OPS7 = [
 ]
 
 
-def instrument_test1_7(m, wrong=None, suffixed=True):
+def instrument_test1_7(m, wrong=None, suffixed=True, kinds=("const", "var")):
     """At test1_7_func2's entry, pair k gets "if (true expr) var = shown"
     and "if (false expr) var = shown" with the k-th operator, where shown is
     72 (constant operands) or 74 (constVar operands).  wrong: {name: C
-    operator} evaluated in place of the right one; suffixed=False leaves the
-    constVar pairs alone."""
+    operator} evaluated in place of the right one, in the pairs of `kinds`
+    ("const", "var"); suffixed=False leaves the constVar pairs alone."""
     def snippet(m):
-        for k, (name, op, true, false) in enumerate(OPS7):
-            op = (wrong or {}).get(name, op)
+        for k, (name, right, true, false) in enumerate(OPS7):
+            wrong_op = (wrong or {}).get(name, right)
+            const_op, var_op = (wrong_op if kind in kinds else right for kind in ("const", "var"))
             for n, (a, b) in ((2 * k + 1, true), (2 * k + 2, false)):
-                if m.read("%d %s %d" % (a, op, b)):
+                if m.read("%d %s %d" % (a, const_op, b)):
                     m.write("test1_7_globalVariable%d" % n, 72)
-                if suffixed and m.read("test1_7_constVar%d %s test1_7_constVar%d" % (a, op, b)):
+                if suffixed and m.read("test1_7_constVar%d %s test1_7_constVar%d"
+                                       % (a, var_op, b)):
                     m.write("test1_7_globalVariable%da" % n, 74)
     m.at_entry("test1_7_func2", snippet)
 
