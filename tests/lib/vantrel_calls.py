@@ -42,11 +42,12 @@ def test1_2(m, args=ARGS1_2):
     m.at_entry("test1_2_func2_1", snippet)
 
 
-def test1_3(m, second=32):
+def test1_3(m, second=32, first=None):
     """A call of test1_3_call3_1 with the value of test1_3_globalVariable3_1
-    and a constant in test1_3_func3_1."""
+    (or `first`, when given) and a constant in test1_3_func3_1."""
     def snippet(m):
-        m.call("test1_3_call3_1", m.read("test1_3_globalVariable3_1"), second)
+        value = m.read("test1_3_globalVariable3_1") if first is None else first
+        m.call("test1_3_call3_1", value, second)
     m.at_entry("test1_3_func3_1", snippet)
 
 
