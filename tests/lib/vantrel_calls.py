@@ -68,14 +68,16 @@ def test1_9(m, args=(91, 92, 93, 94, 95)):
     m.at_entry("test1_9_func1", snippet)
 
 
-def test1_13(m, ret_call=True, disturb=None):
+def test1_13(m, ret_call=True, disturb=None, after=None):
     """At the entry of test1_13_func1 a call of test1_13_call1 with that
     function's five parameters; at the exit of test1_13_func2 a call of
     test1_13_call2 with its return value (left out with ret_call=False).
-    disturb=(k, value) overwrites parameter k before the call takes it."""
+    disturb=(k, value) overwrites parameter k before the call takes it,
+    after=(k, value) once the call has taken them."""
     def params(m):
         _disturb(m, disturb)
         m.call("test1_13_call1", *[m.arg(k) for k in range(5)])
+        _disturb(m, after)
 
     def retval(m):
         m.call("test1_13_call2", m.read("$eax"))
