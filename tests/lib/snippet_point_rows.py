@@ -244,19 +244,22 @@ def instrument_test1_7(m, wrong=None, suffixed=True, kinds=("const", "var")):
     m.at_entry("test1_7_func2", snippet)
 
 
-def instrument_test1_16(m, conditions=("2 > 1", "1 > 2", "1 > 2")):
+def instrument_test1_16(m, conditions=("2 > 1", "1 > 2", "1 > 2"), stored=None):
     """If-else snippets: at test1_16_func2's entry (true condition: then 16_1,
     else 16_2), at test1_16_func3's (false: then 16_3, else 16_4) and at
     test1_16_func4's, whose large clauses set 16_5, 16_7, 16_9 (then) or
-    16_6, 16_8, 16_10 (else) under a false condition."""
-    def if_else(condition, then, otherwise):
+    16_6, 16_8, 16_10 (else) under a false condition.  stored: {function:
+    the numbers of the variables its snippet sets}, whatever the condition
+    (a clause run with the other, or in part)."""
+    def if_else(func, condition, then, otherwise):
         def snippet(m):
-            for n in (then if m.read(condition) else otherwise):
+            chosen = then if m.read(condition) else otherwise
+            for n in (stored or {}).get(func, chosen):
                 m.write("test1_16_globalVariable16_%d" % n, 1)
-        return snippet
-    m.at_entry("test1_16_func2", if_else(conditions[0], (1,), (2,)))
-    m.at_entry("test1_16_func3", if_else(conditions[1], (3,), (4,)))
-    m.at_entry("test1_16_func4", if_else(conditions[2], (5, 7, 9), (6, 8, 10)))
+        m.at_entry(func, snippet)
+    if_else("test1_16_func2", conditions[0], (1,), (2,))
+    if_else("test1_16_func3", conditions[1], (3,), (4,))
+    if_else("test1_16_func4", conditions[2], (5, 7, 9), (6, 8, 10))
 
 
 UNARY25 = [
