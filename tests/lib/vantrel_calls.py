@@ -60,11 +60,13 @@ def test1_8(m, disturb=None):
     m.at_entry("test1_8_func1", snippet)
 
 
-def test1_9(m, args=(91, 92, 93, 94, 95)):
+def test1_9(m, args=(91, 92, 93, 94, 95), disturb=None):
     """A call of test1_9_call1 with five constants at the entry of
-    test1_9_func1."""
+    test1_9_func1; disturb=(k, value) also overwrites argument k (0 first)
+    of test1_9_func1."""
     def snippet(m):
         m.call("test1_9_call1", *args)
+        _disturb(m, disturb)
     m.at_entry("test1_9_func1", snippet)
 
 
