@@ -2,8 +2,9 @@
 the peer breaks on each before it sends the sync record; every calling
 thread then hits each breakpoint 16 times and the mutatee passes.  Without
 workers the initial thread makes the calls, with workers only they do.
-Then the peer makes chosen calls return at once: the mutatee reports the
-first shortfall only, by worker id and then bp0 to bp3, and fails; and
+Then the peer makes chosen calls return at once, or count twice: the
+mutatee reports the first wrong count only, by worker id and then bp0 to
+bp3, and fails; and
 workers that end with results other than 0 fail the finish.  A worker
 given an id out of range fails threadFunc's assertion: the C library's
 line, naming the source as the build tree does, and SIGABRT."""
@@ -24,19 +25,24 @@ def play(s, ctl):
     return {"addrs": addrs, "numbers": numbers}
 
 
-def swallowing(short):
+def swallowing(short, twice=False):
     """A peer that also makes the first call of bp<k> by worker id t
-    return at once, for each k: t in `short`."""
+    return at once, for each k: t in `short`; with twice, that call counts
+    twice instead, as a call run again would."""
     def play_short(s, ctl):
         s.connect()
         addrs = s.recv_addrs(4)
 
         def arm(g):
             for k, tid in short.items():
-                def swallow(g, tid=tid, done=[]):
+                def swallow(g, k=k, tid=tid, done=[]):
                     if not done and g.arg(0) == tid:
                         done.append(tid)
-                        g.leave()
+                        if twice:
+                            count = "func_counts[%d][%d]" % (k, tid)
+                            g.m.write(count, count + " + 1")
+                        else:
+                            g.leave()
                 g.breakpoint("*%#x" % addrs[k], callback=swallow)
         ctl.act(arm)
         s.send_sync()
@@ -60,12 +66,16 @@ def worker_results(results):
     return play_results
 
 
-# -mt, {breakpoint: worker id whose first call returns at once}, the one
-# shortfall reported: ids are checked in ascending order, bp0 to bp3 each.
+# -mt, {breakpoint: worker id whose first call returns at once}, whether
+# it counts twice instead, the one count reported: ids are checked in
+# ascending order, bp0 to bp3 each.  A count above 16 fails as one below
+# does, under the same line.
 SHORTFALLS = [
-    (0, {3: 0}, "bp3"),
-    (3, {1: 1, 2: 0}, "bp2"),
-    (3, {0: 2, 3: 1}, "bp3"),
+    (0, {3: 0}, False, "bp3"),
+    (3, {1: 1, 2: 0}, False, "bp2"),
+    (3, {0: 2, 3: 1}, False, "bp3"),
+    (0, {1: 0}, True, "bp1"),
+    (3, {2: 1}, True, "bp2"),
 ]
 
 
@@ -121,9 +131,9 @@ def session(m):
             c.equal(sorted(hits.values()), [16] * callers, what + ": hits of %s per thread" % name)
             c.equal(o.pid in hits, mt == 0, what + ": %s hit by the initial thread" % name)
 
-    for mt, short, reported in SHORTFALLS:
-        what = "-mt %d, calls swallowed %r" % (mt, short)
-        o = peer.run_standin(m, m.program, "kr_breakpoint", swallowing(short), mt=mt)
+    for mt, short, twice, reported in SHORTFALLS:
+        what = "-mt %d, calls %s %r" % (mt, "counted twice" if twice else "swallowed", short)
+        o = peer.run_standin(m, m.program, "kr_breakpoint", swallowing(short, twice), mt=mt)
         c.equal(o.error, None, what + ": peer failure")
         peer.expect_fail(c, o, "kr_breakpoint", ["%s does not have enough executions\n" % reported],
                          what)
