@@ -22,8 +22,8 @@ CASES = [
     ("counter overwritten", {"writes": [("'test1_10_mutatee.c'::globalVariable10_4", 4)]}, [HEADER]),
 ] + [
     # One call's flag lost, all else right: each flag is judged alone.
-    ("%s's flag cleared" % call, {"writes": [("'test1_10_mutatee.c'::globalVariable10_%d" % n, 0)]},
-     [HEADER, "    %s was not called %s" % (call, turn)])
+    ("%s's flag cleared" % call,
+     {"writes": [("'test1_10_mutatee.c'::globalVariable10_%d" % n, 0)]}, [HEADER, "    %s was not called %s" % (call, turn)])
     for n, call, turn in ((1, C1, "first"), (2, C2, "second"), (3, C3, "third"))
 ]
 
