@@ -155,13 +155,15 @@ def at_loop_entries(m, func, callback):
         m.at_address(address, hit)
 
 
-def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_call3")):
-    """Two calls of the counter's inc function at every loop entry."""
+def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_call3"),
+                        calls=2):
+    """Two calls (or `calls`) of the counter's inc function at every loop
+    entry."""
     for func in funcs:
-        def two_calls(m, inc=func.replace("call", "inc")):
-            m.call(inc)
-            m.call(inc)
-        at_loop_entries(m, func, two_calls)
+        def inc_calls(m, inc=func.replace("call", "inc")):
+            for _ in range(calls):
+                m.call(inc)
+        at_loop_entries(m, func, inc_calls)
 
 
 # ---- snippet expressions -----------------------------------------------
