@@ -6,8 +6,9 @@ Then the peer makes chosen calls return at once, or count twice: the
 mutatee reports the first wrong count only, by worker id and then bp0 to
 bp3, and fails; and
 workers that end with results other than 0 fail the finish.  A worker
-given an id out of range fails threadFunc's assertion: the C library's
-line, naming the source as the build tree does, and SIGABRT."""
+given an id out of range (above or below it) or data fails threadFunc's
+assertion: the C library's line, naming the source as the build tree
+does, and SIGABRT."""
 import os
 
 import mutatee
@@ -79,27 +80,31 @@ SHORTFALLS = [
 ]
 
 
-def bad_worker_id(s, ctl):
-    """The one worker enters threadFunc with the id 999 (it enters as soon
-    as the handshake is done): its assertion fails.  One worker, so that no
+def bad_worker(k, value):
+    """A script whose one worker enters threadFunc with its argument k (0:
+    the id, 1: the data pointer) set to value (it enters as soon as the
+    handshake is done): its assertion fails.  One worker, so that no
     other thread's breakpoint stop is still pending when the process dies
     (gdb 16 then loses track of that thread)."""
     def spoil(m):
         if m.arg(0) == 0:
-            m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
-    # After the ready byte every worker exists and waits at the gate.
-    if s.wait_ready() != b"X":
-        raise peer.PeerError("no ready byte")
-    ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
-    s.write_address()
-    s.accept()
-    s.recv_pid()
-    s.send("handshake", peer.CODE_HANDSHAKE)
-    try:                    # the worker may have ended the process already
-        s.recv_addrs(4)
-        s.send_sync()
-    except (peer.PeerError, OSError):
-        pass
+            m.poke(m.reg("esp") + 4 + 4 * k, (value & 0xffffffff).to_bytes(4, "little"))
+
+    def play_bad(s, ctl):
+        # After the ready byte every worker exists and waits at the gate.
+        if s.wait_ready() != b"X":
+            raise peer.PeerError("no ready byte")
+        ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
+        s.write_address()
+        s.accept()
+        s.recv_pid()
+        s.send("handshake", peer.CODE_HANDSHAKE)
+        try:                    # the worker may have ended the process already
+            s.recv_addrs(4)
+            s.send_sync()
+        except (peer.PeerError, OSError):
+            pass
+    return play_bad
 
 
 def assertion_line(m):
@@ -117,10 +122,14 @@ def assertion_line(m):
 
 def session(m):
     c = mutatee.Checks()
-    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=1)
-    c.equal(o.error, None, "bad worker id: peer failure")
-    c.equal((o.status, o.sig), (None, 6), "bad worker id: ended by SIGABRT")
-    c.contains(o.stderr, assertion_line(m), "bad worker id: the assertion line")
+    # The id above the range and below it, and data that is not null: each
+    # part of the assertion fails it alone.
+    for what, k, value in (("bad worker id", 0, 999), ("worker id -1", 0, -1),
+                           ("worker data not null", 1, 1)):
+        o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker(k, value), mt=1)
+        c.equal(o.error, None, what + ": peer failure")
+        c.equal((o.status, o.sig), (None, 6), what + ": ended by SIGABRT")
+        c.contains(o.stderr, assertion_line(m), what + ": the assertion line")
     m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
     for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
