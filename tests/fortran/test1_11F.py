@@ -29,6 +29,16 @@ f.run_cases("test1_11F", [
     ("pre- and post-call calls swapped", points(test1_11_call2="after", test1_11_call3="before"),
      False, [HEADER, record("     pre call snippet not called at the correct time"),
              record("     post call snippet not called at the correct time")]),
+    # One call out of its place at a time, before or after it: each flag
+    # is judged alone.
+    ("pre-call call at the entry", points(test1_11_call2="entry"),
+     False, [HEADER, record("     pre call snippet not called at the correct time")]),
+    ("post-call call before the call site", points(test1_11_call3="before"),
+     False, [HEADER, record("     post call snippet not called at the correct time")]),
+    ("post-call call at the exit", points(test1_11_call3="exit"),
+     False, [HEADER, record("     post call snippet not called at the correct time")]),
+    ("exit call after the call site", points(test1_11_call4="after"),
+     False, [HEADER, record("     exit snippet not called at the correct time")]),
     # The judge runs at the entry, where only the entry call has run.
     ("exit call at the entry", points(test1_11_call4="entry"),
      False, [HEADER, record("     pre call snippet not called at the correct time"),

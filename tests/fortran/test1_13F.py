@@ -14,11 +14,15 @@ NAMES = f.Names("test1_13F", "test1_13f_globals", ["globalvariable13_1", "passed
 HEADER = record("**Failed test#13 (paramExpr,retExpr,nullExpr)")
 
 
-def calls(ret_call=True, disturb=None):
+def calls(ret_call=True, disturb=None, after=None):
+    """disturb=(k, value): parameter k's cell (0 first) holds value before
+    the call takes it; after=(k, value): once the call has taken it."""
     def params(m):
         if disturb:
             f.c_write(m, "*(int *)%d" % m.arg(disturb[0]), disturb[1])
         f.fcall(m, "test1_13_call1", *[f.arg_ref(m, k) for k in range(5)])
+        if after:
+            f.c_write(m, "*(int *)%d" % m.arg(after[0]), after[1])
 
     def instrument(m):
         m.at_entry("test1_13_func1", params)
@@ -34,6 +38,12 @@ f.run_cases("test1_13F", [
     ("third parameter disturbed before the call takes it", calls(disturb=(2, 0)),
      False, [HEADER, record("globalVariable13_1 = ", 59),
              record("  parameter 3 is ", 0, ", not 133"), record("    passed param a3 wrong")]),
+] + [
+    # The call saw the right values: each parameter is judged alone.
+    ("parameter %d disturbed after the call took it" % (k + 1), calls(after=(k, 0)),
+     False, [HEADER, record("globalVariable13_1 = ", 63),
+             record("  parameter %d is " % (k + 1), 0, ", not %d" % (131 + k))])
+    for k in range(5)
 ], NAMES, alone=(False, [HEADER, record("globalVariable13_1 = ", 0)]
                  + [record("    passed param a%d wrong" % i) for i in range(1, 6)]
                  + [record("    return value wrong")]),

@@ -42,4 +42,7 @@ f.run_cases("test1_14F", [
     ("func3 still called", calls(remove3=False), False, [HEADER, REMOVED3]),
     ("func2 and func4 still called", calls(replace2=False, replace4=False),
      False, [HEADER, REPLACED2, REPLACED4]),
+    # Each call left alone by itself.
+    ("func2 still called", calls(replace2=False), False, [HEADER, REPLACED2]),
+    ("func4 still called", calls(replace4=False), False, [HEADER, REPLACED4]),
 ], NAMES, alone=(False, [HEADER, REPLACED2, REMOVED3, REPLACED4]))

@@ -15,18 +15,21 @@ NAMES = f.Names("test1_16F", "test1_16f_globals", [v.lower() for v in MEMBERS] +
                 + [("test1_16_func1", [], [("failed", "logical(kind=4)")])])
 
 
-def if_else(conditions=("2 > 1", "1 > 2", "1 > 2")):
-    def at(condition, then, otherwise):
+def if_else(conditions=("2 > 1", "1 > 2", "1 > 2"), stored=None):
+    """stored: {routine: the numbers of the members its snippet sets},
+    whatever the condition (a clause run with the other, or in part)."""
+    def at(m, routine, condition, then, otherwise):
         def snippet(m):
             with f.in_c(m):
-                for n in (then if m.read(condition) else otherwise):
+                chosen = then if m.read(condition) else otherwise
+                for n in (stored or {}).get(routine, chosen):
                     m.write("test1_16f_globals_.%s" % NAMES.view[n - 1], 1)
-        return snippet
+        m.at_entry(routine, snippet)
 
     def instrument(m):
-        m.at_entry("test1_16_func2", at(conditions[0], (1,), (2,)))
-        m.at_entry("test1_16_func3", at(conditions[1], (3,), (4,)))
-        m.at_entry("test1_16_func4", at(conditions[2], (5, 7, 9), (6, 8, 10)))
+        at(m, "test1_16_func2", conditions[0], (1,), (2,))
+        at(m, "test1_16_func3", conditions[1], (3,), (4,))
+        at(m, "test1_16_func4", conditions[2], (5, 7, 9), (6, 8, 10))
     return instrument
 
 
@@ -46,4 +49,17 @@ f.run_cases("test1_16F", [
      False, [SECOND, SECOND_TRUE, SECOND_FALSE]),
     ("large clauses under a true condition", if_else(("2 > 1", "1 > 2", "2 > 1")),
      False, [LARGE]),
+    # One member wrong at a time: each is judged alone.
+    ("first if: no clause run", if_else(stored={"test1_16_func2": ()}),
+     False, [SPOT1, FIRST_TRUE]),
+    ("first if: both clauses run", if_else(stored={"test1_16_func2": (1, 2)}),
+     False, [SPOT1, FIRST_FALSE]),
+    ("second if: both clauses run", if_else(stored={"test1_16_func3": (3, 4)}),
+     False, [SECOND, SECOND_TRUE]),
+    ("second if: no clause run", if_else(stored={"test1_16_func3": ()}),
+     False, [SECOND, SECOND_FALSE]),
+] + [
+    ("large if: 16_%d set wrong" % n,
+     if_else(stored={"test1_16_func4": tuple(sorted({6, 8, 10} ^ {n}))}), False, [LARGE])
+    for n in range(5, 11)
 ], NAMES, alone=(False, [SPOT1, FIRST_TRUE, SECOND, SECOND_FALSE, LARGE]))

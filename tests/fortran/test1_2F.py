@@ -32,4 +32,9 @@ f.run_cases("test1_2F", [
     ("wrong integers", call(0, 3, "testString2_1"),
      False, [HEADER, record("\targ1 = ", 0, ", should be 1"),
              record("\targ2 = ", 3, ", should be 2")]),
+    # One argument wrong at a time.
+    ("wrong first integer", call(0, 2, "testString2_1"),
+     False, [HEADER, record("\targ1 = ", 0, ", should be 1")]),
+    ("wrong second integer", call(1, 3, "testString2_1"),
+     False, [HEADER, record("\targ2 = ", 3, ", should be 2")]),
 ], NAMES, alone=(False, []))

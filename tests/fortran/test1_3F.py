@@ -23,4 +23,7 @@ f.run_cases("test1_3F", [
     ("second argument wrong", call(MEMBER, 33),
      False, [record("**Failed** test #3 (passing Variables to functions)"),
              record("\targ1 = ", 31, ", should be 31"), record("\targ2 = ", 33, ", should be 32")]),
+    ("first argument wrong", call(30, 32),
+     False, [record("**Failed** test #3 (passing Variables to functions)"),
+             record("\targ1 = ", 30, ", should be 31"), record("\targ2 = ", 32, ", should be 32")]),
 ], NAMES, alone=(False, []))

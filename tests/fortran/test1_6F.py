@@ -51,4 +51,10 @@ f.run_cases("test1_6F", [
      False, [HEADER, record(LABELS[3], 23)]),
     ("constant comma gives its first operand", exprs(("globalVariable6", 10)),
      False, [HEADER, record(LABELS[5], 10)]),
+] + [
+    # Each of the twelve results one off, all else right: each is judged alone.
+    ("globalVariable%d%s one off" % (n, suffix),
+     exprs(("globalVariable%d%s" % (n, suffix), right + 1)),
+     False, [HEADER, record(LABELS[n - 1], right + 1)])
+    for suffix in ("", "a") for n, right in zip(range(1, 7), (62, 63, 22, 22, 30, 3))
 ], NAMES, alone=(False, [HEADER] + [record(label, -559038737) for label in LABELS * 2]))

@@ -24,17 +24,21 @@ def v(name):
                                     else "test1_7_%s_" % name)
 
 
-def relations(wrong=None):
-    """wrong: {operator name: C operator evaluated in its place}."""
+def relations(wrong=None, flipped=None):
+    """wrong: {operator name: C operator evaluated in its place}; flipped:
+    (n, suffix) of the one expression (1 to 16; "" for constants, "a" for
+    constVar members) taken with the other truth than its own."""
     def snippet(m):
         with f.in_c(m):
             for k, (name, op, true, false) in enumerate(OPS7):
                 op = (wrong or {}).get(name, op)
                 for n, (a, b) in ((2 * k + 1, true), (2 * k + 2, false)):
-                    if m.read("%d %s %d" % (a, op, b)):
-                        m.write(v("globalVariable%d" % n), 72)
-                    if m.read("%s %s %s" % (v("constVar%d" % a), op, v("constVar%d" % b))):
-                        m.write(v("globalVariable%da" % n), 74)
+                    for suffix, operands, shown in (
+                            ("", (a, b), 72),
+                            ("a", (v("constVar%d" % a), v("constVar%d" % b)), 74)):
+                        holds = bool(m.read("%s %s %s" % (operands[0], op, operands[1])))
+                        if holds != (flipped == (n, suffix)):
+                            m.write(v("globalVariable%d%s" % (n, suffix)), shown)
     return lambda m: m.at_entry("test1_7_func2", snippet)
 
 
@@ -50,5 +54,12 @@ f.run_cases("test1_7F", [
      False, [HEADER, line("ne", "true", " - const expr"), line("ne", "false", " - const expr"),
              line("or", "true", " - const expr"), line("ne", "true", " - var expr"),
              line("ne", "false", " - var expr"), line("or", "true", " - var expr")]),
+] + [
+    # Each of the 32 results wrong alone.
+    ("%s's %s expression wrong - %s" % (op, truth, kind), relations(flipped=(n, suffix)),
+     False, [HEADER, line(op, truth, " - %s expr" % kind)])
+    for suffix, kind in (("", "const"), ("a", "var"))
+    for k, (op, _, _, _) in enumerate(OPS7)
+    for n, truth in ((2 * k + 1, "true"), (2 * k + 2, "false"))
 ], NAMES, alone=(False, [HEADER] + [line(op, "true", " - const expr") for op, _, _, _ in OPS7]
                  + [line(op, "true", " - var expr") for op, _, _, _ in OPS7]))

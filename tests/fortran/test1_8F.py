@@ -28,6 +28,12 @@ f.run_cases("test1_8F", [
     ("last argument disturbed", snippet((9, -1)),
      False, [record("**Failed** test #8 (preserve registers - expr)"),
              record("    parameter #10 is ", -1, " not 10")]),
+] + [
+    # Each of the ten parameters judged alone.
+    ("argument %d disturbed" % (k + 1), snippet((k, 0)),
+     False, [record("**Failed** test #8 (preserve registers - expr)"),
+             record("    parameter #%d is " % (k + 1), 0, " not %d" % (k + 1))])
+    for k in range(10)
 ], NAMES, alone=(True, []),
    extra=f.allocation_failure("test1_8F", ["**Failed** test1_8F: memory allocation error"],
                                 "test1_8_func1", 10, 4))

@@ -28,6 +28,11 @@ f.run_cases("test1_9F", [
      False, [HEADER, record("\tcall9_1 parameter 5 is ", 96, " not 95")]),
     ("second argument disturbed", call(91, 92, 93, 94, 95, disturb=(1, 0)),
      False, [HEADER, record("\tparameter #2 is ", 0, " not 2")]),
+] + [
+    # Each of the ten parameters judged alone.
+    ("argument %d disturbed" % (k + 1), call(91, 92, 93, 94, 95, disturb=(k, 0)),
+     False, [HEADER, record("\tparameter #%d is " % (k + 1), 0, " not %d" % (k + 1))])
+    for k in range(10)
 ], NAMES, alone=(True, []),
    extra=f.allocation_failure("test1_9F", ["**Failed** test1_9F: error allocating memory"],
                                 "test1_9_func1", 10, 4))

@@ -26,6 +26,9 @@ import peer
 import procstat
 
 WRONG = peer.CODE_ALLOW_EXIT
+# A wrong code on the other side of the expected one: every check wants
+# its code exactly.
+ABOVE = peer.CODE_THREADINFO
 SIGPIPE = 13
 
 
@@ -134,6 +137,12 @@ CASES = [
     ("kr_thread_cont", "wrong allow_exit code",
      [R("handshake"), S("handshake", peer.CODE_HANDSHAKE), R("handshake"),
       S("allow_exit", peer.CODE_HANDSHAKE)], 2, ["Recieved event that wasn't allow_exit\n"], 255),
+    ("kr_thread_cont", "stop handshake code below",
+     [R("handshake"), S("handshake", peer.CODE_SEND_PID), R("handshake"),
+      S("allow_exit", peer.CODE_ALLOW_EXIT)], 2, WRONG_HANDSHAKE, 255),
+    ("kr_thread_cont", "allow_exit code above",
+     [R("handshake"), S("handshake", peer.CODE_HANDSHAKE), R("handshake"),
+      S("allow_exit", ABOVE)], 2, ["Recieved event that wasn't allow_exit\n"], 255),
     ("kr_thread_cont", "closed instead of the stop handshake", [R("handshake"), CLOSE], 2,
      WRONG_HANDSHAKE, SIGPIPE),
     ("kr_thread_cont", "closed instead of allow_exit", [CLOSE], 0,
@@ -142,6 +151,8 @@ CASES = [
      [], SIGPIPE),
     ("kr_groups", "wrong code in the first cycle",
      [R("send_addr", 3), R("syncloc"), S("syncloc", WRONG)], 3, GROUPS, 255),
+    ("kr_groups", "code above in the first cycle",
+     [R("send_addr", 3), R("syncloc"), S("syncloc", ABOVE)], 3, GROUPS, 255),
     ("kr_groups", "closed in the second cycle",
      [R("send_addr", 3), R("syncloc"), S("syncloc", peer.CODE_SYNCLOC), R("syncloc"), CLOSE],
      3, GROUPS, 255),
@@ -159,13 +170,20 @@ CASES = [
      SYNC_UNEXPECTED, 255),
     ("kr_detach", "wrong sync code", [S("syncloc", peer.CODE_HANDSHAKE)], 2,
      ["Incorrect sync code: beef0002\n"], 255),
+    ("kr_detach", "sync code above", [S("syncloc", ABOVE)], 2,
+     ["Incorrect sync code: beef0007\n"], 255),
     ("kr_detach", "silent, then closed", [SILENT], 0, ["Incorrect sync code: 0\n"], 255),
     ("kr_temp_detach", "wrong first sync code", [S("syncloc", WRONG)], 2,
+     ["Incorrect sync code\n"], 255),
+    ("kr_temp_detach", "first sync code above", [S("syncloc", ABOVE)], 2,
      ["Incorrect sync code\n"], 255),
     ("kr_temp_detach", "closed instead of the first sync", [CLOSE], 0,
      ["Incorrect sync code\n"], 255),
     ("kr_temp_detach", "wrong last sync code",
      [S("syncloc", peer.CODE_SYNCLOC), R("send_addr"), R("syncloc"), S("syncloc", WRONG)], 2,
+     ["Event count: ", "Incorrect sync code\n"], 255),
+    ("kr_temp_detach", "last sync code above",
+     [S("syncloc", peer.CODE_SYNCLOC), R("send_addr"), R("syncloc"), S("syncloc", ABOVE)], 2,
      ["Event count: ", "Incorrect sync code\n"], 255),
     ("kr_library", "wrong sync code", [R("syncloc"), S("syncloc", WRONG)], 2,
      SYNC_UNEXPECTED, 255),

@@ -2,11 +2,13 @@
 the peer breaks on each before it sends the sync record; every calling
 thread then hits each breakpoint 16 times and the mutatee passes.  Without
 workers the initial thread makes the calls, with workers only they do.
-Then the peer makes chosen calls return at once: the mutatee reports the
-first shortfall only, by worker id and then bp0 to bp3, and fails; and
+Then the peer makes chosen calls return at once, or count twice: the
+mutatee reports the first wrong count only, by worker id and then bp0 to
+bp3, and fails; and
 workers that end with results other than 0 fail the finish.  A worker
-given an id out of range fails threadFunc's assertion: the C library's
-line, naming the source as the build tree does, and SIGABRT."""
+given an id out of range (above or below it) or data fails threadFunc's
+assertion: the C library's line, naming the source as the build tree
+does, and SIGABRT."""
 import os
 
 import mutatee
@@ -24,19 +26,24 @@ def play(s, ctl):
     return {"addrs": addrs, "numbers": numbers}
 
 
-def swallowing(short):
+def swallowing(short, twice=False):
     """A peer that also makes the first call of bp<k> by worker id t
-    return at once, for each k: t in `short`."""
+    return at once, for each k: t in `short`; with twice, that call counts
+    twice instead, as a call run again would."""
     def play_short(s, ctl):
         s.connect()
         addrs = s.recv_addrs(4)
 
         def arm(g):
             for k, tid in short.items():
-                def swallow(g, tid=tid, done=[]):
+                def swallow(g, k=k, tid=tid, done=[]):
                     if not done and g.arg(0) == tid:
                         done.append(tid)
-                        g.leave()
+                        if twice:
+                            count = "func_counts[%d][%d]" % (k, tid)
+                            g.m.write(count, count + " + 1")
+                        else:
+                            g.leave()
                 g.breakpoint("*%#x" % addrs[k], callback=swallow)
         ctl.act(arm)
         s.send_sync()
@@ -60,36 +67,44 @@ def worker_results(results):
     return play_results
 
 
-# -mt, {breakpoint: worker id whose first call returns at once}, the one
-# shortfall reported: ids are checked in ascending order, bp0 to bp3 each.
+# -mt, {breakpoint: worker id whose first call returns at once}, whether
+# it counts twice instead, the one count reported: ids are checked in
+# ascending order, bp0 to bp3 each.  A count above 16 fails as one below
+# does, under the same line.
 SHORTFALLS = [
-    (0, {3: 0}, "bp3"),
-    (3, {1: 1, 2: 0}, "bp2"),
-    (3, {0: 2, 3: 1}, "bp3"),
+    (0, {3: 0}, False, "bp3"),
+    (3, {1: 1, 2: 0}, False, "bp2"),
+    (3, {0: 2, 3: 1}, False, "bp3"),
+    (0, {1: 0}, True, "bp1"),
+    (3, {2: 1}, True, "bp2"),
 ]
 
 
-def bad_worker_id(s, ctl):
-    """The one worker enters threadFunc with the id 999 (it enters as soon
-    as the handshake is done): its assertion fails.  One worker, so that no
+def bad_worker(k, value):
+    """A script whose one worker enters threadFunc with its argument k (0:
+    the id, 1: the data pointer) set to value (it enters as soon as the
+    handshake is done): its assertion fails.  One worker, so that no
     other thread's breakpoint stop is still pending when the process dies
     (gdb 16 then loses track of that thread)."""
     def spoil(m):
         if m.arg(0) == 0:
-            m.poke(m.reg("esp") + 4, (999).to_bytes(4, "little"))
-    # After the ready byte every worker exists and waits at the gate.
-    if s.wait_ready() != b"X":
-        raise peer.PeerError("no ready byte")
-    ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
-    s.write_address()
-    s.accept()
-    s.recv_pid()
-    s.send("handshake", peer.CODE_HANDSHAKE)
-    try:                    # the worker may have ended the process already
-        s.recv_addrs(4)
-        s.send_sync()
-    except (peer.PeerError, OSError):
-        pass
+            m.poke(m.reg("esp") + 4 + 4 * k, (value & 0xffffffff).to_bytes(4, "little"))
+
+    def play_bad(s, ctl):
+        # After the ready byte every worker exists and waits at the gate.
+        if s.wait_ready() != b"X":
+            raise peer.PeerError("no ready byte")
+        ctl.act(lambda g: g.m.at_entry("threadFunc", spoil))
+        s.write_address()
+        s.accept()
+        s.recv_pid()
+        s.send("handshake", peer.CODE_HANDSHAKE)
+        try:                    # the worker may have ended the process already
+            s.recv_addrs(4)
+            s.send_sync()
+        except (peer.PeerError, OSError):
+            pass
+    return play_bad
 
 
 def assertion_line(m):
@@ -107,10 +122,14 @@ def assertion_line(m):
 
 def session(m):
     c = mutatee.Checks()
-    o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker_id, mt=1)
-    c.equal(o.error, None, "bad worker id: peer failure")
-    c.equal((o.status, o.sig), (None, 6), "bad worker id: ended by SIGABRT")
-    c.contains(o.stderr, assertion_line(m), "bad worker id: the assertion line")
+    # The id above the range and below it, and data that is not null: each
+    # part of the assertion fails it alone.
+    for what, k, value in (("bad worker id", 0, 999), ("worker id -1", 0, -1),
+                           ("worker data not null", 1, 1)):
+        o = peer.run_standin(m, m.program, "kr_breakpoint", bad_worker(k, value), mt=1)
+        c.equal(o.error, None, what + ": peer failure")
+        c.equal((o.status, o.sig), (None, 6), what + ": ended by SIGABRT")
+        c.contains(o.stderr, assertion_line(m), what + ": the assertion line")
     m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
     for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
@@ -121,9 +140,9 @@ def session(m):
             c.equal(sorted(hits.values()), [16] * callers, what + ": hits of %s per thread" % name)
             c.equal(o.pid in hits, mt == 0, what + ": %s hit by the initial thread" % name)
 
-    for mt, short, reported in SHORTFALLS:
-        what = "-mt %d, calls swallowed %r" % (mt, short)
-        o = peer.run_standin(m, m.program, "kr_breakpoint", swallowing(short), mt=mt)
+    for mt, short, twice, reported in SHORTFALLS:
+        what = "-mt %d, calls %s %r" % (mt, "counted twice" if twice else "swallowed", short)
+        o = peer.run_standin(m, m.program, "kr_breakpoint", swallowing(short, twice), mt=mt)
         c.equal(o.error, None, what + ": peer failure")
         peer.expect_fail(c, o, "kr_breakpoint", ["%s does not have enough executions\n" % reported],
                          what)

@@ -2,7 +2,11 @@
 (no tracer is left), so every thread's self-sent SIGUSR1 reaches the
 mutatee's own handler: the count is right, the sync record comes back and
 the test passes.  A debugger that stays and swallows SIGUSR1 leaves the
-count short: the test fails and sends nothing back."""
+count short, and one more SIGUSR1 makes it one too many: either way the
+test fails and sends nothing back."""
+import os
+import signal
+
 import exchanges
 import mutatee
 import peer
@@ -21,6 +25,14 @@ def play(s, ctl):
     return data
 
 
+def play_extra_signal(s, ctl):
+    """As play, with one more SIGUSR1 sent to the process once gdb is gone."""
+    def detach():
+        ctl.act(lambda g: g.detach())
+        os.kill(s.pid, signal.SIGUSR1)
+    return exchanges.play_detach(s, before_sync=detach)
+
+
 def session(m):
     c = mutatee.Checks()
     for mt, what, o in process_control.passing_runs(m, c, "kr_detach", play, (0, 3)):
@@ -34,6 +46,12 @@ def session(m):
     peer.expect_fail(c, o, "kr_detach", ["Incorrect number of signals recieved\n"],
                      "signals swallowed")
     c.equal(o.data, {"code": None}, "signals swallowed: nothing sent back")
+
+    o = process_control.run(m, "kr_detach", play_extra_signal, 2)
+    c.equal(o.error, None, "one signal too many: peer failure")
+    peer.expect_fail(c, o, "kr_detach", ["Incorrect number of signals recieved\n"],
+                     "one signal too many")
+    c.equal(o.data, {"code": None}, "one signal too many: nothing sent back")
     c.done()
 
 

@@ -3,7 +3,8 @@ bp_func at the address the mutatee sent before it answers; every thread's
 child then hits that breakpoint once and exits with status 4, and the
 forkinfo series names children that did.  A child made to jump to address 0
 at the breakpoint dies of SIGSEGV, which fails the test with the signal's
-number, and the series still comes."""
+number, and the series still comes; a child that ends with status 3
+instead of 4 fails it as well."""
 import exchanges
 import mutatee
 import peer
@@ -11,7 +12,9 @@ import process_control
 import standin
 
 
-def play(s, ctl, killing=False):
+def play(s, ctl, killing=False, status=None):
+    """killing: the first child to hit the breakpoint dies of SIGSEGV there;
+    status: it calls _exit(status) there instead."""
     state = {}
 
     def arm(addr):
@@ -25,6 +28,14 @@ def play(s, ctl, killing=False):
                     if not done:
                         done.append(g.lwp())
                         g.m.set_reg("eip", 0)     # a SIGSEGV, which gdb passes on
+            elif status is not None:
+                def kill(g, done=[]):
+                    if not done:
+                        done.append(g.lwp())
+                        # bp_func jumps to _exit(status): the return
+                        # address stays, the word above it is the argument.
+                        g.m.poke(g.m.reg("esp") + 4, status.to_bytes(4, "little"))
+                        g.m.set_reg("eip", g.m.addr("_exit"))
             state["bp"] = g.breakpoint("*%#x" % addr, callback=kill)
         ctl.act(set_up)
     data = exchanges.play_fork(s, after_addr=arm)
@@ -56,6 +67,11 @@ def session(m):
     o = process_control.run(m, "kr_fork", lambda s, ctl: play(s, ctl, killing=True), 2)
     c.equal(o.error, None, "child killed: peer failure (the series came)")
     peer.expect_fail(c, o, "kr_fork", ["Child received unexpected signal: 11\n"], "child killed")
+    # Below 4 as well as above it (255, without the exec target: kr_fork_exec).
+    o = process_control.run(m, "kr_fork", lambda s, ctl: play(s, ctl, status=3), 2)
+    c.equal(o.error, None, "child ends with 3: peer failure (the series came)")
+    peer.expect_fail(c, o, "kr_fork", ["Bad return code from child process\n"],
+                     "child ends with 3")
     c.done()
 
 

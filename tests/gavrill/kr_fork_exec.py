@@ -3,20 +3,30 @@ own name in a folder that holds the exec target of its build, every
 thread's child hits a breakpoint at execv and executes kr_exec_targ of that
 build (gdb sees each exec; the new program's code is as in its files) and
 exits with status 4; the mutatee's one sync record comes after the join and
-it passes."""
+it passes.  Children that end with 3 at execv instead fail the test, below 4
+as a missing target's 255 is above it."""
 import exchanges
 import mutatee
+import peer
 import process_control
 import standin
 
 
-def play(s, ctl):
+def play(s, ctl, status=None):
+    """status: each child at execv calls _exit(status) instead."""
     state = {}
+
+    def end(g):
+        if status is not None:
+            # execv jumps to _exit(status): the return address stays, the
+            # word above it is the argument.
+            g.m.poke(g.m.reg("esp") + 4, status.to_bytes(4, "little"))
+            g.m.set_reg("eip", g.m.addr("_exit"))
 
     def set_up(g):
         g.follow_forks()
         state["execs"] = g.catch_exec()
-        state["bp"] = g.breakpoint("execv")
+        state["bp"] = g.breakpoint("execv", callback=end)
     ctl.act(set_up)
     data = exchanges.play_fork_exec(s)
     data.update(execs=state["execs"], exits=ctl.child_exits, bp=state["bp"])
@@ -52,6 +62,13 @@ def session(m):
                 what + ": each ends with status 4")
         c.equal([end for end in exits.values() if end[1] is not None], [],
                 what + ": no process ended by a signal")
+
+    cwd = exchanges.lay_out(mutatee.scratch_dir(), m.program)
+    o = process_control.run(m, "kr_fork_exec", lambda s, ctl: play(s, ctl, status=3), 2,
+                            cwd=cwd, argv0="kr_fork_exec" + build)
+    c.equal(o.error, None, "children end with 3: peer failure")
+    peer.expect_fail(c, o, "kr_fork_exec", ["Bad return code from child process\n"],
+                     "children end with 3")
     c.done()
 
 

@@ -42,21 +42,24 @@ def play(s, ctl):
     return {"addrs": addrs, "walks": walks}
 
 
-def play_wrong(s, ctl):
-    """The first call of func5 gets its argument one too high: that thread
-    computes 106.  The mutatee still sends its last sync record."""
-    s.connect()
-    addrs = s.recv_addrs(6)
+def wrong(by):
+    """A script whose first call of func5 gets its argument `by` off: that
+    thread computes 105 + by.  The mutatee still sends its last sync
+    record."""
+    def play_wrong(s, ctl):
+        s.connect()
+        addrs = s.recv_addrs(6)
 
-    def spoil(g, done=[]):
-        if not done:
-            done.append(g.lwp())
-            esp = g.register("esp")
-            g.write_u32(esp + 4, g.arg(0) + 1)
-    ctl.act(lambda g: g.breakpoint("*%#x" % addrs[5], callback=spoil))
-    s.send_sync()
-    s.recv("syncloc")
-    return {"last_sync": True}
+        def spoil(g, done=[]):
+            if not done:
+                done.append(g.lwp())
+                esp = g.register("esp")
+                g.write_u32(esp + 4, g.arg(0) + by)
+        ctl.act(lambda g: g.breakpoint("*%#x" % addrs[5], callback=spoil))
+        s.send_sync()
+        s.recv("syncloc")
+        return {"last_sync": True}
+    return play_wrong
 
 
 def session(m):
@@ -76,11 +79,14 @@ def session(m):
             entered = [(n, pc) for n, pc in w["seq"] if n.startswith("func")]
             c.equal(entered, entries, what + ": functions entered by thread %d" % w["lwp"])
 
-    o = peer.run_standin(m, m.program, "kr_singlestep", play_wrong, mt=3)
-    c.equal(o.error, None, "wrong result: peer failure")
-    c.equal(o.data, {"last_sync": True}, "wrong result: the last sync record still came")
-    peer.expect_fail(c, o, "kr_singlestep", ["Computation failed\n"], "wrong result in one thread")
-    c.equal(o.stderr.count("Computation failed"), 1, "wrong result: one thread failed")
+    # One above 105 and one below.
+    for by in (1, -1):
+        what = "result %d" % (105 + by)
+        o = peer.run_standin(m, m.program, "kr_singlestep", wrong(by), mt=3)
+        c.equal(o.error, None, what + ": peer failure")
+        c.equal(o.data, {"last_sync": True}, what + ": the last sync record still came")
+        peer.expect_fail(c, o, "kr_singlestep", ["Computation failed\n"], what + " in one thread")
+        c.equal(o.stderr.count("Computation failed"), 1, what + ": one thread failed")
     c.done()
 
 

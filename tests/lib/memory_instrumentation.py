@@ -19,7 +19,8 @@ routine's.
         skip=k leaves out the k-th record (0 first), wrong=(k, delta) adds
         delta to the k-th record's address or count, extra=True records the
         non-moving conditional moves as well, more=n records the last
-        instruction n times more, name=False passes no instruction name
+        instruction n times more, twice=k makes the k-th record twice,
+        name=False passes no instruction name
     fake_results(m, caller, probe, f)   the calls of probe in caller return
         f(eax) instead
     instruction_at(pc)                  (disassembly text, length) there
@@ -147,7 +148,7 @@ def calls(test, step, extra=False):
 
 
 def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=None,
-               more=0, done=None):
+               more=0, done=None, twice=None):
     """Instrument the routine for `test` (see the module's docstring);
     done(steps) runs once the routine has returned."""
     count = [0]
@@ -159,7 +160,8 @@ def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=No
             if k == skip:
                 continue
             if value is None:
-                m.call(func)
+                for _ in range(2 if k == twice else 1):
+                    m.call(func)
                 continue
             if wrong is not None and wrong[0] == k:
                 value += wrong[1]

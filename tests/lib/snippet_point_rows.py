@@ -155,13 +155,15 @@ def at_loop_entries(m, func, callback):
         m.at_address(address, hit)
 
 
-def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_call3")):
-    """Two calls of the counter's inc function at every loop entry."""
+def instrument_test1_37(m, funcs=("test1_37_call1", "test1_37_call2", "test1_37_call3"),
+                        calls=2):
+    """Two calls (or `calls`) of the counter's inc function at every loop
+    entry."""
     for func in funcs:
-        def two_calls(m, inc=func.replace("call", "inc")):
-            m.call(inc)
-            m.call(inc)
-        at_loop_entries(m, func, two_calls)
+        def inc_calls(m, inc=func.replace("call", "inc")):
+            for _ in range(calls):
+                m.call(inc)
+        at_loop_entries(m, func, inc_calls)
 
 
 # ---- snippet expressions -----------------------------------------------
@@ -225,36 +227,41 @@ OPS7 = [
 ]
 
 
-def instrument_test1_7(m, wrong=None, suffixed=True):
+def instrument_test1_7(m, wrong=None, suffixed=True, kinds=("const", "var")):
     """At test1_7_func2's entry, pair k gets "if (true expr) var = shown"
     and "if (false expr) var = shown" with the k-th operator, where shown is
     72 (constant operands) or 74 (constVar operands).  wrong: {name: C
-    operator} evaluated in place of the right one; suffixed=False leaves the
-    constVar pairs alone."""
+    operator} evaluated in place of the right one, in the pairs of `kinds`
+    ("const", "var"); suffixed=False leaves the constVar pairs alone."""
     def snippet(m):
-        for k, (name, op, true, false) in enumerate(OPS7):
-            op = (wrong or {}).get(name, op)
+        for k, (name, right, true, false) in enumerate(OPS7):
+            wrong_op = (wrong or {}).get(name, right)
+            const_op, var_op = (wrong_op if kind in kinds else right for kind in ("const", "var"))
             for n, (a, b) in ((2 * k + 1, true), (2 * k + 2, false)):
-                if m.read("%d %s %d" % (a, op, b)):
+                if m.read("%d %s %d" % (a, const_op, b)):
                     m.write("test1_7_globalVariable%d" % n, 72)
-                if suffixed and m.read("test1_7_constVar%d %s test1_7_constVar%d" % (a, op, b)):
+                if suffixed and m.read("test1_7_constVar%d %s test1_7_constVar%d"
+                                       % (a, var_op, b)):
                     m.write("test1_7_globalVariable%da" % n, 74)
     m.at_entry("test1_7_func2", snippet)
 
 
-def instrument_test1_16(m, conditions=("2 > 1", "1 > 2", "1 > 2")):
+def instrument_test1_16(m, conditions=("2 > 1", "1 > 2", "1 > 2"), stored=None):
     """If-else snippets: at test1_16_func2's entry (true condition: then 16_1,
     else 16_2), at test1_16_func3's (false: then 16_3, else 16_4) and at
     test1_16_func4's, whose large clauses set 16_5, 16_7, 16_9 (then) or
-    16_6, 16_8, 16_10 (else) under a false condition."""
-    def if_else(condition, then, otherwise):
+    16_6, 16_8, 16_10 (else) under a false condition.  stored: {function:
+    the numbers of the variables its snippet sets}, whatever the condition
+    (a clause run with the other, or in part)."""
+    def if_else(func, condition, then, otherwise):
         def snippet(m):
-            for n in (then if m.read(condition) else otherwise):
+            chosen = then if m.read(condition) else otherwise
+            for n in (stored or {}).get(func, chosen):
                 m.write("test1_16_globalVariable16_%d" % n, 1)
-        return snippet
-    m.at_entry("test1_16_func2", if_else(conditions[0], (1,), (2,)))
-    m.at_entry("test1_16_func3", if_else(conditions[1], (3,), (4,)))
-    m.at_entry("test1_16_func4", if_else(conditions[2], (5, 7, 9), (6, 8, 10)))
+        m.at_entry(func, snippet)
+    if_else("test1_16_func2", conditions[0], (1,), (2,))
+    if_else("test1_16_func3", conditions[1], (3,), (4,))
+    if_else("test1_16_func4", conditions[2], (5, 7, 9), (6, 8, 10))
 
 
 UNARY25 = [

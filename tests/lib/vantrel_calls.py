@@ -42,11 +42,12 @@ def test1_2(m, args=ARGS1_2):
     m.at_entry("test1_2_func2_1", snippet)
 
 
-def test1_3(m, second=32):
+def test1_3(m, second=32, first=None):
     """A call of test1_3_call3_1 with the value of test1_3_globalVariable3_1
-    and a constant in test1_3_func3_1."""
+    (or `first`, when given) and a constant in test1_3_func3_1."""
     def snippet(m):
-        m.call("test1_3_call3_1", m.read("test1_3_globalVariable3_1"), second)
+        value = m.read("test1_3_globalVariable3_1") if first is None else first
+        m.call("test1_3_call3_1", value, second)
     m.at_entry("test1_3_func3_1", snippet)
 
 
@@ -59,22 +60,26 @@ def test1_8(m, disturb=None):
     m.at_entry("test1_8_func1", snippet)
 
 
-def test1_9(m, args=(91, 92, 93, 94, 95)):
+def test1_9(m, args=(91, 92, 93, 94, 95), disturb=None):
     """A call of test1_9_call1 with five constants at the entry of
-    test1_9_func1."""
+    test1_9_func1; disturb=(k, value) also overwrites argument k (0 first)
+    of test1_9_func1."""
     def snippet(m):
         m.call("test1_9_call1", *args)
+        _disturb(m, disturb)
     m.at_entry("test1_9_func1", snippet)
 
 
-def test1_13(m, ret_call=True, disturb=None):
+def test1_13(m, ret_call=True, disturb=None, after=None):
     """At the entry of test1_13_func1 a call of test1_13_call1 with that
     function's five parameters; at the exit of test1_13_func2 a call of
     test1_13_call2 with its return value (left out with ret_call=False).
-    disturb=(k, value) overwrites parameter k before the call takes it."""
+    disturb=(k, value) overwrites parameter k before the call takes it,
+    after=(k, value) once the call has taken them."""
     def params(m):
         _disturb(m, disturb)
         m.call("test1_13_call1", *[m.arg(k) for k in range(5)])
+        _disturb(m, after)
 
     def retval(m):
         m.call("test1_13_call2", m.read("$eax"))

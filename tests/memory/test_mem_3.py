@@ -8,4 +8,6 @@ scenarios.run_cases(T, [
     ("the prefetch counted", {}, texts.BANNERS + [texts.passed(T), "All tests passed."]),
     ("the prefetch missed", {"skip": 0}, texts.BANNERS + [
         texts.failed(T), "    prefetch counter seems wrong."]),
+    ("the prefetch counted twice", {"twice": 0}, texts.BANNERS + [
+        texts.failed(T), "    prefetch counter seems wrong."]),
 ] + scenarios.processors(T))

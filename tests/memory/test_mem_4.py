@@ -8,4 +8,6 @@ scenarios.run_cases(T, [
     ("every access counted", {}, texts.BANNERS + [texts.passed(T), "All tests passed."]),
     ("one access missed", {"skip": 39}, texts.BANNERS + [
         texts.failed(T), "    access counter seems wrong."]),
+    ("one access counted twice", {"twice": 39}, texts.BANNERS + [
+        texts.failed(T), "    access counter seems wrong."]),
 ] + scenarios.processors(T))

@@ -26,6 +26,9 @@ scenarios.run_cases(T, [
         "EA Validation failed at access #5. Expecting: %s. Got: %s."
         % (program.hexaddr(m, "divarw"), program.hexaddr(m, "divarw", 4))] + TAIL),
     ("one access skipped", {"skip": 85}, skipped),
+    # 3 more fill the list's 94 places exactly: still a pass.
+    ("as many records as the list holds", {"more": 3},
+     texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # 91 resp. 90 records, 4 more: the 95th resp. 94th finds the list full.
     ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
 ] + scenarios.processors(T))

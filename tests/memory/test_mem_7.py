@@ -20,6 +20,9 @@ scenarios.run_cases(T, [
     ("one access skipped", {"skip": 84}, lambda m, values: texts.BANNERS + [
         "EA Validation failed at access #85. Expecting: %s. Got: 0x%x."
         % (program.hexaddr(m, "divarw", 8), values[85])] + TAIL),
+    # 3 more fill the list's 93 places exactly: still a pass.
+    ("as many records as the list holds", {"more": 3},
+     texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # 91 resp. 90 records, 4 more: the 95th resp. 94th finds the list full.
     ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
 ] + scenarios.processors(T))

@@ -12,6 +12,9 @@ scenarios.run_cases(T, [
         "BC Validation failed at access #83. Expecting: 28. Got: 4."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, texts.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
+    # 3 more fill the list's 93 places exactly: still a pass.
+    ("as many records as the list holds", {"more": 3},
+     texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # 90 records, 4 more: the 94th finds the list full.
     ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
 ] + scenarios.processors(T))

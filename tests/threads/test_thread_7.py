@@ -6,7 +6,8 @@ and 32 calls pass.  A call inserted where a thread is inside level1 already
 its entry cleared, at joinThread), ends the process with status 1; a
 thread whose calls never come leaves the others at the barrier, and the
 test fails after the barrier's ten seconds; with nothing inserted the
-count is 0."""
+count is 0.  The count must be 32 exactly and no barrier may have given
+up, each on its own."""
 import re
 
 import standin
@@ -46,6 +47,11 @@ CASES = [
     ("main thread never instrumented", [("test_thread_7_level0", not_main)], None, {}, 255,
      [r"Not all threads reported.  Perhaps tramp guards are incorrectly preventing some "
       r"threads from running", r"level1 called 28 times.  Expected 32"]),
+    # Each half of the verdict alone: the count one above, with every
+    # barrier met; every call made, with a barrier that has given up.
+    ("one call counted too many", [("test_thread_7_level0", None)], None,
+     {"times_level1_called": 1}, 255, [r"level1 called 33 times.  Expected 32"]),
+    ("a barrier gave up", [("test_thread_7_level0", None)], None, {"barrier_failed": 1}, 255, []),
 ]
 
 

@@ -19,6 +19,10 @@ CASES = [
     ("the character wrong, the later ones still shown",
      {"values": {"gv_srsv3": "'f'", "gv_srsv4": "(volatile char *)0"}},
      failed(3, v3="f", v4="(nil)"), False),
+    # Each of the others wrong alone.
+    ("gv_srsv2 wrong alone", {"values": {"gv_srsv2": "6"}}, failed(2, v2="6"), False),
+    ("gv_srsv4 wrong alone", {"values": {"gv_srsv4": "(volatile char *)6"}},
+     failed(4, v4="0x6"), False),
     ("nothing copied", {"values": {name: "0" for name in
                                    ("gv_srsv1", "gv_srsv2", "gv_srsv3", "gv_srsv4", "gv_srsv5")}},
      failed(1, "0", "0", "\0", "(nil)", "0.000000"), False),

@@ -12,4 +12,8 @@ calls.run_cases("test1_13", [
      lambda m: calls.test1_13(m, disturb=(2, 0)),
      ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "  parameter 3 is 0, not 133",
       "    passed param a3 wrong"]),
+    # The call saw the right values: only the parameter itself is wrong.
+    ("fifth parameter disturbed after the call took it",
+     lambda m: calls.test1_13(m, after=(4, 0)),
+     ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "  parameter 5 is 0, not 135"]),
 ])

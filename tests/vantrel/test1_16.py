@@ -20,6 +20,19 @@ CASES = [
       "    False clause of second if should have been executed but was not.",
       LARGE]),
     ("only the large clauses wrong", {"conditions": ("2 > 1", "1 > 2", "2 > 1")}, [LARGE]),
+    # One variable wrong at a time: each is judged alone.
+    ("first if: no clause run", {"stored": {"test1_16_func2": ()}},
+     [HEADER, "    True clause of first if should have been executed but was not."]),
+    ("first if: both clauses run", {"stored": {"test1_16_func2": (1, 2)}},
+     [HEADER, "    False clause of first if should not have been executed but was."]),
+    ("second if: both clauses run", {"stored": {"test1_16_func3": (3, 4)}},
+     [HEADER, "    True clause of second if should not have been executed but was."]),
+    ("second if: no clause run", {"stored": {"test1_16_func3": ()}},
+     [HEADER, "    False clause of second if should have been executed but was not."]),
+] + [
+    ("large if: 16_%d set wrong" % n,
+     {"stored": {"test1_16_func4": tuple(sorted({6, 8, 10} ^ {n}))}}, [LARGE])
+    for n in range(5, 11)
 ]
 
 standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_16", CASES))

@@ -28,6 +28,10 @@ CASES = [
     ("double a little off", {"exit_writes": [(V2, "176.29999999999998 + 5e-12")]}, [PASS]),
     ("double off by more", {"exit_writes": [(V2, "176.29999999999998 + 2e-11")]},
      [HEADER, "    globalVariable20_2 contained 176.3, not 176.3 as expected"]),
+    ("double off by more below", {"exit_writes": [(V2, "176.29999999999998 - 2e-11")]},
+     [HEADER, "    globalVariable20_2 contained 176.3, not 176.3 as expected"]),
+    ("integer variable wrong", {"exit_writes": [("'test1_20_mutatee.c'::globalVariable20_1", 124)]},
+     [HEADER, "    globalVariable20_1 contained 124, not 123 as expected"]),
     # The loop reads its bound from test20_iter.
     ("one iteration fewer", {"entry_writes": [("'test1_20_mutatee.c'::test20_iter", 49)]},
      [HEADER, "    ret contained 1217917693, not 1088896211 as expected"]),

@@ -9,4 +9,7 @@ calls.run_cases("test1_3", [
     ("31 and 33", lambda m: calls.test1_3(m, second=33),
      ["**Failed** test #3 (passing variables to functions)",
       "    arg1 = 31, should be 31", "    arg2 = 33, should be 32"]),
+    ("30 and 32", lambda m: calls.test1_3(m, first=30),
+     ["**Failed** test #3 (passing variables to functions)",
+      "    arg1 = 30, should be 31", "    arg2 = 32, should be 32"]),
 ])

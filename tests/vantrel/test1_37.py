@@ -14,6 +14,11 @@ CASES = [
     ("loops of test1_37_call2 only", {"funcs": ("test1_37_call2",)},
      [HEADER, "  globalVariable37_1 is 8600, should have been 11002.",
       HEADER, "  globalVariable37_3 is 550, should have been 752."]),
+    # A count above the expected one fails as one below does.
+    ("three calls at each entry", {"calls": 3},
+     [HEADER, "  globalVariable37_1 is 12203, should have been 11002.",
+      HEADER, "  globalVariable37_2 is 29, should have been 26.",
+      HEADER, "  globalVariable37_3 is 853, should have been 752."]),
 ]
 
 standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_37", CASES))

@@ -11,6 +11,8 @@ CASES = [
     ("false and true conditions", {}, ["Passed test #5 (if w.o. else)"]),
     ("body run for a false condition", {"conditions": ("2 > 1", "2 > 1")},
      [HEADER, "    condition executed for false"]),
+    ("body not run for a true condition", {"conditions": ("1 > 2", "1 > 2")},
+     [HEADER, "    condition not executed for true"]),
     ("both conditions inverted", {"conditions": ("2 > 1", "1 > 2")},
      [HEADER, "    condition executed for false", "    condition not executed for true"]),
 ]

@@ -18,6 +18,14 @@ CASES = [
       " operator Zorvan_ge was not false when it should be - const expr",
       " operator Zorvan_ge was not true when it should be - var expr",
       " operator Zorvan_ge was not false when it should be - var expr"]),
+    # One expression wrong at a time: each of the four results is judged
+    # on its own (the constVar true case by "constant pairs only").
+    (">= as > in the constant pairs", {"wrong": {"ge": ">"}, "kinds": ("const",)},
+     [HEADER, " operator Zorvan_ge was not true when it should be - const expr"]),
+    (">= as <= in the constant pairs", {"wrong": {"ge": "<="}, "kinds": ("const",)},
+     [HEADER, " operator Zorvan_ge was not false when it should be - const expr"]),
+    (">= as <= in the constVar pairs", {"wrong": {"ge": "<="}, "kinds": ("var",)},
+     [HEADER, " operator Zorvan_ge was not false when it should be - var expr"]),
     ("constant pairs only", {"suffixed": False},
      [HEADER] + [" operator Zorvan_%s was not true when it should be - var expr" % op
                  for op in OPS]),

@@ -13,4 +13,7 @@ calls.run_cases("test1_9", [
     ("first and third wrong", lambda m: calls.test1_9(m, args=(0, 92, 0, 94, 95)),
      ["**Failed** test case #9 (preserve registers - funcCall)",
       "    test1_9_call1 parameter 1 is 0 not 91", "    test1_9_call1 parameter 3 is 0 not 93"]),
+    # The call right, the function's own arguments not.
+    ("seventh argument disturbed", lambda m: calls.test1_9(m, disturb=(6, 0)),
+     ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #7 is 0 not 7"]),
 ])
