@@ -3,9 +3,13 @@
    posix_spawn, and system() (which runs the shell by posix_spawn); and by
    fork and exec while the parent works on, calling rt_spawn_tick until the
    child has ended.  rt_spawn_way picks one (0: all four, in that order);
-   the children run this program again without arguments, which ends with
-   status 0, and the shell's command ends with 3.  Passes when every child
+   the sharing children run this program again without arguments, which
+   ends with status 0, and system()'s command ends with 3.  The forked
+   child runs a shell that tells the parent it runs and ends (0) only when
+   the parent answers, which it does after one more step of its work: the
+   parent always works on after the child's exec.  Passes when every child
    ended so. */
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -51,19 +55,44 @@ static int by_posix_spawn(void)
     return child_status(pid);
 }
 
+/* The forked child's program: it says it runs on descriptor 9 and waits for
+   the answer on descriptor 8. */
+static char sh_path[] = "/bin/sh";
+static char sh_name[] = "sh", sh_opt[] = "-c", sh_cmd[] = "echo >&9; read answer <&8";
+static char *sh_args[] = { sh_name, sh_opt, sh_cmd, NULL };
+
 static int by_fork(void)
 {
-    pid_t pid = fork(), ended;
-    int st;
+    int answer[2], runs[2], st;
+    pid_t pid, ended;
+    char c;
 
+    if (pipe(answer) != 0)
+        return -1;
+    if (pipe(runs) != 0 || fcntl(runs[0], F_SETFL, O_NONBLOCK) != 0)
+        return -1;
+    pid = fork();
     if (pid == 0) {
-        execv(self_path, self_args);
+        if (dup2(runs[1], 9) == 9 && dup2(answer[0], 8) == 8)
+            execv(sh_path, sh_args);
         _exit(127);
     }
-    if (pid < 0)
-        return -1;
-    while ((ended = waitpid(pid, &st, WNOHANG)) == 0)
+    while (pid > 0 && (ended = waitpid(pid, &st, WNOHANG)) == 0) {
         rt_spawn_tick();
+        if (read(runs[0], &c, 1) == 1) {
+            rt_spawn_tick();
+            if (write(answer[1], "\n", 1) != 1)
+                break;
+        }
+    }
+    close(answer[0]);
+    close(answer[1]);
+    close(runs[0]);
+    close(runs[1]);
+    if (pid <= 0)
+        return -1;
+    if (ended == 0)
+        ended = waitpid(pid, &st, 0);
     return ended == pid && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 

@@ -5,7 +5,9 @@ vfork) it asked for, the new program's code as in its files.  A forked
 child's exec runs alone however its thread stops between execve's entry
 and the exec (a breakpoint of the session before the system call, then a
 signal): the parent, which works on meanwhile, does not run until the
-exec, and the new program's code is as in its files."""
+exec, and the new program's code is as in its files; it runs again after
+the exec (the child's program, a shell, ends only once the parent has
+answered it)."""
 import os
 import signal
 
@@ -58,7 +60,10 @@ def stopped_on_the_way(m, c):
     parent = followed(m, FORK)
     m.cmd("handle SIGURG stop print pass")
     ticks, execs = [], []
-    m.at_entry("rt_spawn_tick", lambda m: ticks.append(m.pid))
+    # The parent's own breakpoint: the child's new program (a shell) has
+    # nothing at that address.
+    m.at_entry("rt_spawn_tick", lambda m: ticks.append(m.pid)).inferior = \
+        standin.gdb.selected_inferior().num
     before_syscall = m.at_address(syscall_of(m, "execve"))
     m.catch("exec", lambda m: execs.append((m.pid, len(ticks), m.code_changes())))
     stop = m.cont()
