@@ -541,7 +541,8 @@ def is_cxx(prog):
 
 
 def function_address(prog, name, mangled):
-    """Address of a function whose C++ builds give it the name `mangled`."""
+    """Address of a function or variable whose C++ builds give it the name
+    `mangled`."""
     return symbol_address(prog, mangled if is_cxx(prog) else name)
 
 
