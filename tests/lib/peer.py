@@ -91,7 +91,7 @@ class Session:
 
     def __init__(self, prog, test, mt=None, args=(), cwd=None, io_timeout=15,
                  ctl=None, limits=None, path_len=None, argv0=None, ignore=(), wrapper=(),
-                 hold=False):
+                 hold=False, socket_name="s"):
         self.prog = os.path.abspath(prog)
         self.argv0 = argv0 or self.prog
         self.test = test
@@ -105,13 +105,13 @@ class Session:
         self.wrapper = list(wrapper)    # a command that starts the program by argv[0]
         self.hold = hold
         self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
-        self.path = os.path.join(self.sockdir, "s")
+        self.path = os.path.join(self.sockdir, socket_name)
         self.address = self.path
         if path_len is not None:
             # The same socket named by exactly path_len characters: extra
             # slashes before the file name (a socket cannot be bound at a
             # path of 108 characters or more, but it can be reached so).
-            self.address = self.sockdir + "/" * (path_len - len(self.path) + 1) + "s"
+            self.address = self.sockdir + "/" * (path_len - len(self.path) + 1) + socket_name
         self.listener = None
         self.conn = None
         self.proc = None
@@ -341,7 +341,8 @@ def _play(session, script, *extra):
 
 
 def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
-              path_len=None, cwd=None, argv0=None, ignore=(), wrapper=(), hold=False):
+              path_len=None, cwd=None, argv0=None, ignore=(), wrapper=(), hold=False,
+              socket_name="s"):
     """Start the mutatee, play script(session) with it, and wait for its end
     (killed after `timeout` seconds).  limits: resource limits of the
     mutatee ({"RLIMIT_STACK": bytes}); path_len: length of the socket
@@ -349,9 +350,11 @@ def run_alone(prog, test, script, mt=None, args=(), timeout=45, limits=None,
     by (default: a scratch folder and the program's absolute path);
     ignore: signals the mutatee starts with ignored (SIGCHLD, SIGPIPE);
     wrapper: a command that starts it by argv0 (memcheck's prefix);
-    hold: the handshake waits until the workers are seen at their gate."""
+    hold: the handshake waits until the workers are seen at their gate;
+    socket_name: the socket's file name in the peer's folder."""
     s = Session(prog, test, mt, args, cwd=cwd, limits=limits, path_len=path_len,
-                argv0=argv0, ignore=ignore, wrapper=wrapper, hold=hold)
+                argv0=argv0, ignore=ignore, wrapper=wrapper, hold=hold,
+                socket_name=socket_name)
     start = time.time()
     s.spawn()
     watchdog = threading.Timer(timeout, s.kill)
@@ -492,14 +495,15 @@ class GdbControl:
 
 
 def run_standin(m, prog, test, script, mt=None, args=(), timeout=45, cwd=None, argv0=None,
-                control=None):
+                control=None, socket_name="s"):
     """Start the mutatee, attach the stand-in mutator `m` to it and play
     script(session, ctl) on a thread of its own while gdb runs the process;
     the Outcome also holds `hits` ({breakpoint number: {lwp: hits}}).
-    cwd and argv0 as for run_alone; control: the class of `ctl` (a
-    GdbControl by default), which gets the process's Popen as `proc`."""
+    cwd, argv0 and socket_name as for run_alone; control: the class of
+    `ctl` (a GdbControl by default), which gets the process's Popen as
+    `proc`."""
     ctl = (control or GdbControl)(m)
-    s = Session(prog, test, mt, args, cwd=cwd, ctl=ctl, argv0=argv0)
+    s = Session(prog, test, mt, args, cwd=cwd, ctl=ctl, argv0=argv0, socket_name=socket_name)
     start = time.time()
     s.spawn()
     ctl.proc = s.proc
