@@ -79,7 +79,7 @@ def STOPPED(*steps):
         exchanges.stop(s)
         for inner in steps:
             inner(s)
-        os.kill(s.pid, signal.SIGCONT)
+        s.signal(signal.SIGCONT)
     return step
 
 

@@ -62,9 +62,9 @@ def sync_in_pieces(s):
     data = peer.struct.pack("<I", peer.CODE_SYNCLOC)
     s.conn.sendall(data[:2])
     time.sleep(0.3)
-    os.kill(s.pid, signal.SIGSTOP)
+    s.signal(signal.SIGSTOP)
     time.sleep(0.1)
-    os.kill(s.pid, signal.SIGCONT)
+    s.signal(signal.SIGCONT)
     time.sleep(0.3)
     s.conn.sendall(data[2:])
 

@@ -4,7 +4,6 @@ mutatee's own handler: the count is right, the sync record comes back and
 the test passes.  A debugger that stays and swallows SIGUSR1 leaves the
 count short, and one more SIGUSR1 makes it one too many: either way the
 test fails and sends nothing back."""
-import os
 import signal
 
 import exchanges
@@ -29,7 +28,7 @@ def play_extra_signal(s, ctl):
     """As play, with one more SIGUSR1 sent to the process once gdb is gone."""
     def detach():
         ctl.act(lambda g: g.detach())
-        os.kill(s.pid, signal.SIGUSR1)
+        s.signal(signal.SIGUSR1)
     return exchanges.play_detach(s, before_sync=detach)
 
 

@@ -3,7 +3,6 @@ record the pass is recorded (passedTest, read by gdb) while the initial
 thread spins and every worker waits; the peer then ends kr_terminate while
 it runs, and kr_terminate_stopped after gdb has stopped it (every thread
 stopped), with gdb's kill.  Neither writes its result line."""
-import os
 import signal
 import time
 
@@ -35,7 +34,7 @@ def play(s, ctl, stopped):
         time.sleep(0.1)
     if not stopped:
         time.sleep(0.2)             # running again
-        os.kill(s.pid, signal.SIGKILL)
+        s.signal(signal.SIGKILL)
     return seen
 
 

@@ -86,7 +86,7 @@ def read_u64(s, addr):
 def stop(s, timeout=10):
     """SIGSTOP the mutatee and wait until it is stopped; the exchange fails
     when it is not within `timeout` seconds (what follows relies on it)."""
-    os.kill(s.pid, signal.SIGSTOP)
+    s.signal(signal.SIGSTOP)
     if not procstat.wait_stopped(s.pid, timeout):
         raise peer.PeerError("the mutatee did not stop within %g s of SIGSTOP (state %s)"
                              % (timeout, procstat.state(s.pid)))
@@ -235,7 +235,7 @@ def play_terminate(s, stopped=False, watch=1.0):
     if stopped:
         stop(s)
         state = procstat.state(s.pid)
-    os.kill(s.pid, signal.SIGKILL)
+    s.signal(signal.SIGKILL)
     return {"passed": flag, "spun": after - before, "tasks": tasks, "state": state}
 
 

@@ -32,6 +32,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mutatee  # noqa: E402
+import procstat  # noqa: E402
 
 CODE_SEND_PID = 0xbeef0001
 CODE_HANDSHAKE = 0xbeef0002
@@ -146,7 +147,14 @@ class Session:
                                      preexec_fn=preexec if limits or ignore else None)
         os.close(w)
         self.pid = self.proc.pid
+        # Held before anything can reap it: the watchdog's SIGKILL reaches
+        # this process or nothing.
+        self.handle = procstat.Handle(self.pid)
         return self.pid
+
+    def signal(self, sig):
+        """Send sig to the mutatee; False when it has ended."""
+        return self.handle.send(sig)
 
     def wait_ready(self, timeout=15):
         """The byte on the ready pipe (b"" when it closed or none came)."""
@@ -291,13 +299,11 @@ class Session:
 
     def kill(self):
         self.killed = True
-        try:
-            os.kill(self.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        self.signal(signal.SIGKILL)
 
     def finish_files(self):
         self.close()
+        self.handle.close()
         self.listener.close()
         os.close(self.ready_r)
         for f in (self.out, self.err):
@@ -334,7 +340,7 @@ def _play(session, script, *extra):
     """Run a script; returns (data, error text)."""
     try:
         return script(session, *extra), None
-    except PeerError as e:
+    except (PeerError, procstat.NoPidfd) as e:
         return None, str(e)
     except Exception:
         return None, traceback.format_exc()
@@ -389,6 +395,7 @@ class GdbControl:
 
     def attach(self, pid):
         self.pid = pid
+        self.handle = procstat.Handle(pid)      # gdb may reap it: its SIGINTs go here
         self.m.attach(pid)
 
     # -- called by the script's thread --
@@ -399,9 +406,7 @@ class GdbControl:
         box = {}
         done = threading.Event()
         self.actions.put((fn, box, done))
-        try:
-            os.kill(self.pid, signal.SIGINT)
-        except ProcessLookupError:
+        if not self.handle.send(signal.SIGINT):
             raise PeerError("the mutatee is gone")
         if not done.wait(timeout):
             raise PeerError("gdb did not stop the mutatee in time")
@@ -530,6 +535,7 @@ def run_standin(m, prog, test, script, mt=None, args=(), timeout=45, cwd=None, a
         error = "the mutatee was still running after %d s" % timeout
     for bp in ctl.gdb.breakpoints():     # the next run starts without them
         bp.delete()
+    ctl.handle.close()
     stdout, stderr, resume = s.finish_files()
     o = Outcome(ctl.status, ctl.sig, stdout, stderr, resume, s.cwd, played.get("data"),
                 error, time.time() - start)

@@ -1,9 +1,12 @@
 """What /proc/PID/stat tells of a process, read in one place: its state,
 parent and CPU time, its children, and a wait until it is stopped.  The
 fields are counted after the command name, which may hold spaces and
-parentheses of its own."""
+parentheses of its own.  Also the one way the tests signal a process:
+through a descriptor that holds it (Handle, send)."""
 
 import os
+import signal
+import sys
 import time
 
 
@@ -59,3 +62,58 @@ def wait_stopped(pid, timeout=10):
         if s is None or time.monotonic() >= deadline:
             return False
         time.sleep(0.01)
+
+
+class NoPidfd(OSError):
+    """The kernel (or Python) cannot hold a process by a descriptor."""
+
+
+class Handle:
+    """A process held by a descriptor (pidfd): a signal sent through it
+    reaches that process or nothing, never a later process that has been
+    given the same number.  Take it while the process cannot have been
+    reaped yet (a child not waited for, a process gdb holds)."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        try:
+            self.fd = os.pidfd_open(pid)
+        except (AttributeError, OSError) as e:
+            if isinstance(e, ProcessLookupError):
+                raise
+            raise NoPidfd("no pidfd support here (pidfd_open: %s): processes are signalled "
+                          "only through a descriptor that holds them" % e) from None
+
+    def send(self, sig):
+        """Send sig; False when the process has ended."""
+        try:
+            signal.pidfd_send_signal(self.fd, sig)
+        except ProcessLookupError:
+            return False
+        return True
+
+    def close(self):
+        if self.fd is not None:
+            os.close(self.fd)
+            self.fd = None
+
+
+def send(pid, sig):
+    """Send sig to a process that cannot have been reaped yet, through a
+    descriptor; False when it has ended (a zombie gets nothing either)."""
+    h = Handle(pid)
+    try:
+        return h.send(sig)
+    finally:
+        h.close()
+
+
+def _one_line(kind, value, tb, default=sys.excepthook):
+    # A run that cannot hold its processes ends with one line, not a trace.
+    if issubclass(kind, NoPidfd):
+        sys.stderr.write("FAILED: %s\n" % value)
+    else:
+        default(kind, value, tb)
+
+
+sys.excepthook = _one_line

@@ -23,8 +23,9 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
     m.interrupt(after)             SIGINT to it in `after` s (out of a spin);
                                    to that process only, even when it has
                                    ended and its number is another's by
-                                   then; -> the sender, a Popen (status 0:
-                                   sent, 1: the process had ended)
+                                   then; -> the sender, a Popen (status
+                                   standin.SENT or standin.ENDED: the
+                                   process had ended)
     m.at_entry(f, cb)              callback at f's first instruction
     m.at_exit(f, cb)               ... at each `ret` of f
     m.at_call_site(caller, callee, cb)  ... at each `call` of callee in caller
@@ -93,16 +94,20 @@ if __name__ == "__main__" and sys.argv[1:2] == ["--exec-as"]:
     os.chdir(sys.argv[3])
     os.execv(sys.argv[4], [sys.argv[2]] + sys.argv[5:])
 
+# The interrupt sender's statuses: sent, the process had ended (anything
+# else is the sender's own failure, e.g. 1 for an uncaught exception).
+SENT, ENDED = 0, 3
+
 if __name__ == "__main__" and sys.argv[1:2] == ["--interrupt"]:
     # The sender of `m.interrupt`: after the delay, SIGINT through the
     # process's descriptor, which names that process and no later one of
-    # the same number.  Status 0: sent; 1: the process had ended.
+    # the same number.
     time.sleep(float(sys.argv[3]))
     try:
         signal.pidfd_send_signal(int(sys.argv[2]), signal.SIGINT)
     except ProcessLookupError:
-        sys.exit(1)
-    sys.exit(0)
+        sys.exit(ENDED)
+    sys.exit(SENT)
 
 import exec_alone
 import mutatee
@@ -332,20 +337,23 @@ class Standin:
         `after` seconds, so that a `cont` into a spin comes back.  The
         process is held by a descriptor from now on: when it has ended by
         then, nothing is sent, also when its number belongs to another
-        process.  The sender: a Popen, status 0 when it sent the signal."""
+        process.  The sender: a Popen, status SENT when it sent the signal,
+        ENDED when the process had ended."""
         pid = pid or self.pid
         if not pid:
             raise StandinError("interrupt: the selected inferior has no process")
         try:
-            handle = os.pidfd_open(pid)
+            handle = procstat.Handle(pid)
         except ProcessLookupError:
             raise StandinError("interrupt: no process %d" % pid)
+        except procstat.NoPidfd as e:
+            raise StandinError("interrupt: %s" % e)
         try:
             return subprocess.Popen(
                 [os.environ.get("STANDIN_PYTHON", "python3"), os.path.abspath(__file__),
-                 "--interrupt", str(handle), str(after)], pass_fds=(handle,))
+                 "--interrupt", str(handle.fd), str(after)], pass_fds=(handle.fd,))
         finally:
-            os.close(handle)
+            handle.close()
 
     # -- continuing --------------------------------------------------------
     def cont(self):
@@ -718,13 +726,15 @@ class Standin:
 
     # -- the end -------------------------------------------------------------
     def kill_all(self):
-        pids = [i.pid for i in gdb.inferiors() if i.pid]
-        pids += [p.pid for p in self.spawned if p.poll() is None]
-        for pid in pids:
+        """SIGKILL to every process gdb holds (gdb reaps none while the
+        session runs) and every one started outside gdb not yet reaped."""
+        for pid in [i.pid for i in gdb.inferiors() if i.pid]:
             try:
-                os.kill(pid, signal.SIGKILL)
+                procstat.send(pid, signal.SIGKILL)
             except OSError:
                 pass
+        for p in self.spawned:
+            p.send_signal(signal.SIGKILL)       # nothing once it has been reaped
 
     def report(self, out):
         """The tails a failed session prints."""
@@ -754,7 +764,7 @@ def _inner(session):
         code = 0
     except SystemExit as e:
         code = e.code if isinstance(e.code, int) else (0 if e.code is None else 1)
-    except StandinError as e:
+    except (StandinError, procstat.NoPidfd) as e:
         sys.stderr.write("FAILED: stand-in: %s\n" % e)
     except Exception:
         sys.stderr.write("FAILED: the session raised\n" + traceback.format_exc())
@@ -773,13 +783,25 @@ def _inner(session):
     os._exit(code)
 
 
-def _descendants(root):
-    found, todo = [], [root]
+def _kill_descendants(root):
+    """SIGKILL to every process below root.  Each is held by a descriptor
+    first and then seen to have its parent still in the tree, so a number
+    freed and given to another process meanwhile is not hit."""
+    tree, todo, held = {root}, [root], []
     while todo:
-        kids = procstat.children(todo.pop())
-        found += kids
-        todo += kids
-    return found
+        for pid in procstat.children(todo.pop()):
+            try:
+                handle = procstat.Handle(pid)
+            except OSError:
+                continue
+            held.append(handle)
+            if procstat.parent(pid) in tree:
+                tree.add(pid)
+                todo.append(pid)
+    for handle in held:
+        if handle.pid in tree:
+            handle.send(signal.SIGKILL)
+        handle.close()
 
 
 def _debugger():
@@ -856,11 +878,7 @@ def _outer(timeout):
     except subprocess.TimeoutExpired:
         sys.stderr.write("FAILED: stand-in watchdog: session still running after %d s; "
                          "killing the mutatee\n" % timeout)
-        for pid in _descendants(proc.pid):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except OSError:
-                pass
+        _kill_descendants(proc.pid)
         try:
             proc.wait(timeout=15)
         except subprocess.TimeoutExpired:

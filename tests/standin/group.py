@@ -2,9 +2,9 @@
 self-stop (under gdb, or attached while stopped) with and without the
 variable the test waits on, and how the run ended (own exit status, a
 signal from outside)."""
-import os
 import signal
 
+import procstat
 import standin
 from mutatee import Checks
 
@@ -27,7 +27,7 @@ def stop_then_write(m):
 
 
 def killed_from_outside(m):
-    os.kill(m.pid, signal.SIGTERM)
+    procstat.send(m.pid, signal.SIGTERM)
 
 
 def write_continued(m):

@@ -31,7 +31,7 @@ def session(m):
     c = Checks()
     m.start("-run", "rt_solo")
     sender = m.interrupt(0.2)
-    c.equal(sender.wait(30), 0, "sent to the process held at main")
+    c.equal(sender.wait(30), standin.SENT, "sent to the process held at main")
     stop = m.cont()
     c.equal((stop.kind, stop.signal), ("signal", "SIGINT"), "the next continue stops with it")
     c.equal(m.finish().status, 0, "the run goes on and passes")
@@ -41,7 +41,7 @@ def session(m):
     sender = m.interrupt(3)
     c.equal(m.finish().status, 0, "the process ends before the delay is over")
     other = numbered(pid)
-    c.equal(sender.wait(30), 1, "nothing sent once the process has ended")
+    c.equal(sender.wait(30), standin.ENDED, "nothing sent once the process has ended")
     if other is None:
         print("(not shown here: no other process could be given the number %d)" % pid)
     else:

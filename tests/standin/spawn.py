@@ -8,9 +8,9 @@ signal): the parent, which works on meanwhile, does not run until the
 exec, and the new program's code is as in its files; it runs again after
 the exec (the child's program, a shell, ends only once the parent has
 answered it)."""
-import os
 import signal
 
+import procstat
 import standin
 from mutatee import Checks
 
@@ -71,7 +71,7 @@ def stopped_on_the_way(m, c):
     c.check(stop.kind == "breakpoint" and child != parent,
             "fork: the child stops before execve's system call", stop)
     held = len(ticks)
-    os.kill(child, signal.SIGURG)
+    procstat.send(child, signal.SIGURG)
     stop = m.cont()
     c.equal((stop.kind, stop.signal, m.pid), ("signal", "SIGURG", child),
             "fork: then a signal stops it, still before the exec")
