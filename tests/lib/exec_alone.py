@@ -29,8 +29,14 @@ breakpoint, the one at execve included: gdb cannot remove the breakpoint
 to step the child over it ("program is no longer writable").  Stopped at
 the vfork, gdb steps the child over its breakpoints as any other.
 
-A Standin holds one ExecAlone: `arm()` when forked children are kept,
-`cont()` in place of gdb's continue, `reset()` at a new run."""
+Every resume of a Standin goes through its ExecAlone (`resume`): a
+continue, a step of any kind, and a session's own resuming command alike.
+A thread that reaches execve during a step is caught as during a continue,
+and from then on every continue runs it alone and every step holds the
+other threads.  The guard's own breakpoints and catchpoints are never in a
+Stop the session sees.  `arm()` sets the guard when forked children are
+kept; `reset()` at a new run.  (Inferior calls run one thread alone
+anyway.)"""
 
 import standin
 
@@ -38,6 +44,9 @@ try:
     import gdb
 except ImportError:     # the outer process of a session
     gdb = None
+
+# Commands that let every thread run (the others step the selected one).
+_CONTINUES = {"continue", "c", "fg", "signal"}
 
 
 class ExecAlone:
@@ -49,8 +58,7 @@ class ExecAlone:
         self.ends = []          # its exec caught, the return of a failed execve
 
     def arm(self):
-        """Set the guard on the selected process and the programs it runs
-        (the catch of vforks again where the session has deleted it)."""
+        """Set the guard on the selected process and the programs it runs."""
         if self.entry is None or not self.entry.is_valid():
             if not gdb.selected_inferior().pid:
                 raise standin.StandinError(
@@ -61,9 +69,19 @@ class ExecAlone:
                 self.entry = gdb.Breakpoint("execve", internal=True)
             except gdb.error:
                 return      # a program without execve replaces itself by no other
-            self.m._callbacks[self.entry.number] = self._begins
+        self._catches()
+
+    def _catches(self):
+        """The catch of vforks, and while a thread runs alone the catch of
+        its exec: set again where the session has deleted them."""
         if self.vforks is None or not self.vforks.is_valid():
-            self.vforks = self.m.catch("vfork", lambda m: False)
+            self.vforks = self._catch("vfork")
+        if self.thread is not None and not self.ends[0].is_valid():
+            self.ends[0] = self._catch("exec")
+
+    def _catch(self, kind):
+        self.m._execute("catch " + kind)
+        return gdb.breakpoints()[-1]
 
     def reset(self):
         """No thread alone (a new run, or the time alone is over)."""
@@ -73,48 +91,57 @@ class ExecAlone:
         self.ends = []
         self.thread = None
 
-    def cont(self):
-        """Continue: the thread in execve alone, else every thread."""
-        stop = self._alone() if self.thread is not None else self.m._resume("continue")
-        stop.breakpoints = [b for b in stop.breakpoints if b.is_valid()]
-        return stop
+    def _armed(self):
+        return self.entry is not None and self.entry.is_valid()
 
-    def _begins(self, m):
-        """At execve: from here this thread runs alone, until its exec is
-        caught or the return from the call is reached."""
-        if self.thread is None:
-            self.thread = gdb.selected_thread().ptid
-            self.ends = [self._catch_exec()]
-            caller = gdb.newest_frame().older()
-            if caller is not None:
-                self.ends.append(gdb.Breakpoint(
-                    "*%d" % caller.pc(), type=gdb.BP_HARDWARE_BREAKPOINT, internal=True))
-        return False
-
-    def _catch_exec(self):
-        self.m.cmd("catch exec")
-        return gdb.breakpoints()[-1]
+    def _own(self):
+        return {b.number for b in [self.entry, self.vforks] + self.ends
+                if b is not None and b.is_valid()}
 
     def _find(self):
         return next((t for i in gdb.inferiors() for t in i.threads()
                      if t.is_valid() and t.ptid == self.thread), None)
 
-    def _alone(self):
-        """Continue the thread in execve, alone, to its next stop.  The time
-        alone ends at its exec, at the failed call's return, or when the
-        thread is gone, and at no other stop; the catch of the exec is set
-        again where the session has deleted it meanwhile."""
-        thread = self._find()
+    def resume(self, command, keep=True):
+        """Resume with `command`: while a thread runs alone, a continue runs
+        it alone and a step holds every other thread.  The time alone
+        begins when a thread stops at execve, and ends at its exec, at the
+        failed call's return, or when the thread is gone, at no other stop.
+        The Stop's breakpoints are the session's: `guard` is set when only
+        the guard's own stopped it (a step's end then, kind "stopped")."""
+        thread = self._find() if self.thread is not None else None
+        if self.thread is not None and thread is None:
+            self.reset()
+        if self._armed():
+            self._catches()
         if thread is None:
+            stop = self.m._raw_resume(command, keep)
+        else:
+            if command.split()[0] in _CONTINUES:
+                thread.switch()
+            with self.m._alone(None):
+                stop = self.m._raw_resume(command, keep)
+        hit = [b for b in stop.breakpoints if b.is_valid()]
+        numbers = {b.number for b in hit}
+        own = self._own() | {n for n in numbers if n < 0}
+        if self.thread is None:
+            if self._armed() and self.entry.number in numbers:
+                self._begins()
+        elif numbers & {b.number for b in self.ends if b.is_valid()} or self._find() is None:
             self.reset()
-            return self.m._resume("continue")
-        if not self.ends[0].is_valid():
-            self.ends[0] = self._catch_exec()
-        thread.switch()
-        with self.m._alone(None):
-            stop = self.m._resume("continue")
-        ends = [b.number for b in self.ends if b.is_valid()]
-        if any(b.is_valid() and b.number in ends for b in stop.breakpoints) \
-                or self._find() is None:
-            self.reset()
+        stop.breakpoints = [b for b in hit if b.is_valid() and b.number not in own]
+        if hit and not stop.breakpoints:
+            stop.guard = True
+            if command.split()[0] not in _CONTINUES:
+                stop.kind = "stopped"
         return stop
+
+    def _begins(self):
+        """At execve: from here this thread runs alone, until its exec is
+        caught or the return from the call is reached."""
+        self.thread = gdb.selected_thread().ptid
+        self.ends = [self._catch("exec")]
+        caller = gdb.newest_frame().older()
+        if caller is not None:
+            self.ends.append(gdb.Breakpoint(
+                "*%d" % caller.pc(), type=gdb.BP_HARDWARE_BREAKPOINT, internal=True))

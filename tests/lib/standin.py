@@ -49,7 +49,10 @@ the session's FAILED lines, and then the tail of what gdb printed itself.
                                    gdb's breakpoints are out: none expected)
     m.threads(), m.thread(t)       threads of the inferior; select one
     m.threads_selected()           number of the selected thread
-    m.stepi(n=1, thread=None), m.step(...)  step one thread, others held
+    m.stepi(n=1, thread=None), m.step(...), m.next(...)
+                                   step one thread, others held (a step
+                                   that the exec guard's breakpoint at
+                                   execve ends: kind "stopped")
     m.follow(mode="parent", detach=True)    fork following (kept children: a
                                    process entering execve runs alone until
                                    it has exec'd or the call failed; after
@@ -139,6 +142,8 @@ class Stop:
         self.breakpoints = list(breakpoints)
         self.status = status
         self.sig = sig
+        self.guard = False      # only the exec guard's own breakpoints stopped it
+        self.output = ""
 
     def __repr__(self):
         return "Stop(%s, signal=%r, bps=%r, status=%r, sig=%r)" % (
@@ -160,6 +165,11 @@ def _pyvalue(v):
 def _literal(value):
     return str(value) if isinstance(value, (int, float)) else value
 
+
+# gdb commands that resume the program (the stand-in's own and a
+# session's through `cmd` alike go through the exec guard).
+_RESUMES = {"continue", "c", "fg", "step", "s", "stepi", "si", "next", "n", "nexti", "ni",
+            "finish", "fin", "until", "u", "advance", "jump", "j", "signal"}
 
 # i386 system calls that create threads, the flag that makes them do so,
 # and what eax holds while such a call has not returned (-ENOSYS).
@@ -193,6 +203,10 @@ class Standin:
         gdb.events.stop.connect(self._on_stop)
         gdb.events.exited.connect(self._on_exit)
         gdb.events.new_thread.connect(self._note_pids)
+        self._owners = {}           # breakpoint number -> the program it belongs to
+        self._confining = False
+        gdb.events.breakpoint_created.connect(self._own)
+        gdb.events.breakpoint_modified.connect(self._confine)
         for setting in ("pagination off", "confirm off", "width 0", "height 0",
                         "breakpoint pending off", "unwindonsignal on",
                         "print asm-demangle on", "startup-with-shell on"):
@@ -203,7 +217,17 @@ class Standin:
     # -- gdb plumbing ---------------------------------------------------
     def cmd(self, text, keep=True):
         """Run one gdb command; its output (also kept for the failure report
-        unless keep is False)."""
+        unless keep is False).  A command that resumes the program goes
+        through the exec guard, as the stand-in's own resumes do."""
+        if text.split(None, 1)[:1] and text.split(None, 1)[0] in _RESUMES:
+            bp = self.bp
+            try:
+                return self._resume(text, keep=keep).output
+            finally:
+                self.bp = bp
+        return self._execute(text, keep)
+
+    def _execute(self, text, keep=True):
         try:
             out = gdb.execute(text, to_string=True)
         except gdb.error as e:
@@ -234,22 +258,63 @@ class Standin:
         self.exits[pid] = (code, sig)
         self._event = ev
 
-    def _resume(self, command):
-        """Resume with `command`; the Stop that ended it."""
+    # -- a breakpoint belongs to the program it was set in --------------
+    # gdb keeps a breakpoint's locations in every process that holds its
+    # program space: a forked child's copy, and also the same process after
+    # an exec into another program, where an address breakpoint would be
+    # written into that program's code at the same address (every program
+    # here loads at one address) and a position-independent one (the shell
+    # of system()) would fail the resume.  Each location is therefore kept
+    # enabled only where the program the breakpoint was set in runs, checked
+    # whenever gdb sets the locations again (a fork, an exec, a library).
+    def _program(self, inferior=None):
+        name = (inferior or gdb.selected_inferior()).progspace.filename
+        return os.path.realpath(name) if name else None
+
+    def _own(self, bp):
+        if bp.number > 0 and bp.type in (gdb.BP_BREAKPOINT, gdb.BP_HARDWARE_BREAKPOINT):
+            self._owners[bp.number] = self._program() or self.program
+            self._confine(bp)
+
+    def _confine(self, bp):
+        owner = self._owners.get(bp.number)
+        if owner is None or self._confining or not bp.is_valid():
+            return
+        self._confining = True      # a location's change is a change of bp too
+        try:
+            inferiors = {i.num: i for i in gdb.inferiors()}
+            for loc in bp.locations:
+                programs = {self._program(inferiors[n]) for n in loc.thread_groups
+                            if n in inferiors}
+                if programs and loc.enabled != (programs == {owner}):
+                    loc.enabled = programs == {owner}
+        finally:
+            self._confining = False
+
+    def _resume(self, command, keep=True):
+        """Resume with `command` through the exec guard; the Stop that ended
+        it (the guard's own breakpoints left out of it)."""
+        return self._exec.resume(command, keep)
+
+    def _raw_resume(self, command, keep=True):
+        """Resume with `command` as it stands; the Stop that ended it."""
         self._event = None
         self.bp = None
-        self.cmd(command)
+        output = self._execute(command, keep)
         if self._locked:
             self._unlock()
         ev = self._event
         if isinstance(ev, gdb.ExitedEvent):
             status, sig = self.exits[self._pids.get(ev.inferior.num)]
-            return Stop("exited", status=status, sig=sig)
-        if isinstance(ev, gdb.BreakpointEvent):
-            return Stop("breakpoint", breakpoints=ev.breakpoints)
-        if isinstance(ev, gdb.SignalEvent):
-            return Stop("signal", signal=ev.stop_signal)
-        return Stop("stopped")
+            stop = Stop("exited", status=status, sig=sig)
+        elif isinstance(ev, gdb.BreakpointEvent):
+            stop = Stop("breakpoint", breakpoints=ev.breakpoints)
+        elif isinstance(ev, gdb.SignalEvent):
+            stop = Stop("signal", signal=ev.stop_signal)
+        else:
+            stop = Stop("stopped")
+        stop.output = output
+        return stop
 
     def _live(self):
         return [i for i in gdb.inferiors() if i.pid]
@@ -359,7 +424,9 @@ class Standin:
     def cont(self):
         """Continue, running callbacks, until a stop for the session."""
         while True:
-            stop = self._exec.cont()
+            stop = self._resume("continue")
+            if stop.guard:
+                continue
             if stop.kind != "breakpoint":
                 return stop
             if self._run_callbacks(stop.breakpoints):
@@ -673,7 +740,7 @@ class Standin:
                 t.switch()
                 if self._inside_clone():
                     with self._alone(None):
-                        self.cmd("stepi")
+                        self._execute("stepi")
         finally:
             self._event, self.bp = event, bp
             if selected is not None and selected.is_valid():
@@ -723,6 +790,9 @@ class Standin:
 
     def step(self, n=1, thread=None):
         return self._step("step", n, thread)
+
+    def next(self, n=1, thread=None):
+        return self._step("next", n, thread)
 
     # -- the end -------------------------------------------------------------
     def kill_all(self):

@@ -38,16 +38,18 @@ def followed(m, c, companion, argv0=None, cwd=None, fork_fails=False):
     m.follow("parent", detach=False)
     execs, calls = [], {}
 
-    def at_exec(m):
-        execs.append((m.pid, lifecycle.cmdline(m.pid), m.cmd("whatis test4_4_global1").strip(),
-                      m.read("test4_4_global1"), m.code_changes()))
-
     def at_func2(m):
         m.call("test4_4_func3" if m.pid == parent else "test4_4_func4")
         calls[m.pid] = m.read("test4_4_global1")
+    at_func2 = lifecycle.once_per_process(at_func2)
+
+    def at_exec(m):
+        execs.append((m.pid, lifecycle.cmdline(m.pid), m.cmd("whatis test4_4_global1").strip(),
+                      m.read("test4_4_global1"), m.code_changes()))
+        # A breakpoint belongs to its program: the companion's own, by name.
+        m.at("test4_4_func2", at_func2)
     m.catch("exec", at_exec)
-    # By name: the breakpoint is set again in the companion after the exec.
-    m.at("test4_4_func2", lifecycle.once_per_process(at_func2))
+    m.at("test4_4_func2", at_func2)
     if fork_fails:
         lifecycle.fail_calls(m, "test4_4_mutatee", "fork", -1)
     r = m.finish()
