@@ -68,14 +68,20 @@ A callback gets the Standin; `m.bp` is the breakpoint that hit.  File-static
 names are written "'file.c'::name".  Expressions take the syntax of the
 selected frame's language (Fortran inside a Fortran routine:
 "block_%field_").  The session's breakpoints are off during `m.call` and stay
-from one run to the next (`m.cmd("delete")` clears them).
+from one run to the next (`m.cmd("delete")` clears them).  A breakpoint
+belongs to the program it was set in (the selected process's): it is in
+force there and in the processes forked from it until they exec; after an
+exec of the same program it applies again (one by name resolved anew),
+after an exec into another program it is neither set nor reported there.
 
 How the pieces fit: this module runs the session (the outer process, the
 watchdog, the report) and holds the Standin, which drives gdb.  Every
-continue of the Standin goes through exec_alone.ExecAlone, the guard that
-`m.follow(detach=False)` sets: a followed thread that enters execve runs
-alone until its exec (exec_alone.py says why).  What /proc/PID/stat tells
-of a process comes from procstat.py; starting a program's command line,
+resume of the Standin (a continue, a step, a resuming `cmd`) goes through
+exec_alone.ExecAlone, the guard that `m.follow(detach=False)` sets: a
+followed thread that enters execve runs alone until its exec
+(exec_alone.py says why).  What /proc/PID/stat tells of a process, and
+signals sent through a descriptor that holds it, come from procstat.py;
+starting a program's command line,
 its results and the checks, from mutatee.py.
 """
 
