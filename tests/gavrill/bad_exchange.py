@@ -192,7 +192,7 @@ CASES = [
     # Gone before a send of the mutatee's, SIGPIPE ignored: the send fails
     # and the failure path runs to its end.  Standard error holds exactly
     # these lines (any order: the threads write their own), so a thread
-    # that returns another code than the Part gives, or a step that logs
+    # that returns another code than the program should, or a step that logs
     # or fails where it should not, shows.
     (test, what, steps, mt, lines, end, GONE) for test, what, steps, mt, lines, end in [
         ("kr_breakpoint", "gone at the handshake", [AT_HANDSHAKE(CLOSE)], 2,

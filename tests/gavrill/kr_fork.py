@@ -32,10 +32,7 @@ def play(s, ctl, killing=False, status=None):
                 def kill(g, done=[]):
                     if not done:
                         done.append(g.lwp())
-                        # bp_func jumps to _exit(status): the return
-                        # address stays, the word above it is the argument.
-                        g.m.poke(g.m.reg("esp") + 4, status.to_bytes(4, "little"))
-                        g.m.set_reg("eip", g.m.addr("_exit"))
+                        g.exit_instead(status)
             state["bp"] = g.breakpoint("*%#x" % addr, callback=kill)
         ctl.act(set_up)
     data = exchanges.play_fork(s, after_addr=arm)

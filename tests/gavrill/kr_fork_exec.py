@@ -18,10 +18,7 @@ def play(s, ctl, status=None):
 
     def end(g):
         if status is not None:
-            # execv jumps to _exit(status): the return address stays, the
-            # word above it is the argument.
-            g.m.poke(g.m.reg("esp") + 4, status.to_bytes(4, "little"))
-            g.m.set_reg("eip", g.m.addr("_exit"))
+            g.exit_instead(status)
 
     def set_up(g):
         g.follow_forks()

@@ -454,6 +454,13 @@ class GdbControl:
         """Return from the function at once (at its first instruction)."""
         self.m.cmd("return")
 
+    def exit_instead(self, status):
+        """At a function's first instruction: end the process by
+        _exit(status) instead.  The jump keeps the return address, so the
+        word above it is _exit's argument."""
+        self.m.poke(self.register("esp") + 4, status.to_bytes(4, "little"))
+        self.m.set_reg("eip", self.m.addr("_exit"))
+
     def lwp(self):
         return self.gdb.selected_thread().ptid[1]
 
