@@ -50,6 +50,38 @@ def scratch_dir(prefix="mutatee-"):
     return tempfile.mkdtemp(prefix=prefix, dir=os.getcwd())
 
 
+# A folder that a test makes outside its scratch folder is linked from
+# there (its name after OUTSIDE), so that in_scratch.py removes it with the
+# scratch folder or keeps it and names it.
+SCRATCH_FOLDER, OUTSIDE = "SCRATCH_FOLDER", "outside."
+
+
+def outside_folder(prefix, parent="/tmp"):
+    """A new folder outside the test's scratch folder, in parent."""
+    path = tempfile.mkdtemp(prefix=prefix, dir=parent)
+    root = os.environ.get(SCRATCH_FOLDER)
+    if root and os.path.isdir(root):
+        os.symlink(path, os.path.join(root, OUTSIDE + os.path.basename(path)))
+    return path
+
+
+def remove_outside_folder(path):
+    """Remove such a folder, and its link."""
+    shutil.rmtree(path, ignore_errors=True)
+    root = os.environ.get(SCRATCH_FOLDER)
+    if root:
+        try:
+            os.unlink(os.path.join(root, OUTSIDE + os.path.basename(path)))
+        except OSError:
+            pass
+
+
+def outside_folders(root):
+    """The folders outside root that its links name."""
+    return [os.readlink(os.path.join(root, n)) for n in sorted(os.listdir(root))
+            if n.startswith(OUTSIDE)]
+
+
 def read_lines(path):
     if not os.path.exists(path):
         return None

@@ -25,7 +25,6 @@ import socket
 import struct
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import traceback
@@ -105,7 +104,8 @@ class Session:
         self.ignore = tuple(ignore)
         self.wrapper = list(wrapper)    # a command that starts the program by argv[0]
         self.hold = hold
-        self.sockdir = tempfile.mkdtemp(prefix="peer", dir="/tmp")
+        # Short, for the socket path's limit: outside the scratch folder.
+        self.sockdir = mutatee.outside_folder("peer")
         self.path = os.path.join(self.sockdir, socket_name)
         self.address = self.path
         if path_len is not None:
@@ -308,11 +308,7 @@ class Session:
         os.close(self.ready_r)
         for f in (self.out, self.err):
             f.close()
-        try:
-            os.unlink(self.path)
-            os.rmdir(self.sockdir)
-        except OSError:
-            pass
+        mutatee.remove_outside_folder(self.sockdir)
 
         def text(name):
             with open(os.path.join(self.cwd, name), errors="replace") as f:
