@@ -943,8 +943,12 @@ def _outer(timeout):
                STANDIN_REPORT_FDS="%d,%d" % report)
     setup = ("python import sys, os, json; sys.path.insert(0, %r); "
              "sys.argv = json.loads(os.environ.pop('STANDIN_ARGV'))" % LIBDIR)
+    # No separate debug information (Debian 13's gdb would read the C
+    # library's from /usr/lib/debug, a gdb built here would not): a session
+    # steps the same on every host.
     proc = subprocess.Popen([gdb_path, "-nx", "-batch", "-q",
                              "-iex", "set debuginfod enabled off",
+                             "-iex", "set debug-file-directory",
                              "-ex", setup, "-x", script], env=env,
                             stdout=messages_fd, stderr=subprocess.STDOUT, pass_fds=report)
     for fd in report + (messages_fd,):
