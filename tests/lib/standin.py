@@ -804,9 +804,14 @@ class Standin:
     def kill_all(self):
         """SIGKILL to every process gdb holds (gdb reaps none while the
         session runs) and every one started outside gdb not yet reaped."""
-        for pid in [i.pid for i in gdb.inferiors() if i.pid]:
+        for inf in [i for i in gdb.inferiors() if i.pid]:
             try:
-                procstat.send(pid, signal.SIGKILL)
+                procstat.send(inf.pid, signal.SIGKILL)
+            except procstat.NoPidfd:
+                try:
+                    self._execute("kill inferiors %d" % inf.num)      # gdb's own way
+                except StandinError:
+                    pass
             except OSError:
                 pass
         for p in self.spawned:

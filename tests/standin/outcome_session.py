@@ -1,6 +1,9 @@
 """Sessions that end in each way a scenario can end; run by outcomes.py as
 `outcome_session.py <program> <case>`.  Each that starts a mutatee records
 its process id in "mutatee.pid" of the working directory."""
+import errno
+import os
+
 import standin
 from mutatee import Checks, skip
 
@@ -88,6 +91,16 @@ def interrupt_no_process(m):
     m.start("-run", "rt_solo")
 
 
+def no_pidfd(m):
+    """A kernel that cannot hold a process by a descriptor: the interrupt
+    fails with one line, and the mutatee still goes at the end."""
+    def unsupported(pid, flags=0):
+        raise OSError(errno.ENOSYS, os.strerror(errno.ENOSYS))
+    os.pidfd_open = unsupported
+    started(m, *HANGING)
+    m.interrupt(0.1)
+
+
 def follow_before_start(m):
     """Kept children asked for before the C library is there: the guard of
     their execs cannot be set."""
@@ -97,7 +110,7 @@ def follow_before_start(m):
 
 CASES = {f.__name__: f for f in (passes, check_fails, skips, call_signal_caught,
                                  call_signal, attached_call_signal, callback_raises,
-                                 hangs, interrupt_no_process, follow_before_start)}
+                                 hangs, interrupt_no_process, no_pidfd, follow_before_start)}
 
 
 def session(m):

@@ -40,6 +40,8 @@ CASES = [
      [STARTED, "Program terminated with signal SIGKILL"]),
     ("interrupt_no_process", 1, [ONE_LINE + "interrupt: the selected inferior has no process\n"],
      []),
+    ("no_pidfd", 1, [ONE_LINE + "interrupt: no pidfd support here (pidfd_open: [Errno 38] "],
+     [STARTED]),
     ("follow_before_start", 1, [ONE_LINE + "follow(detach=False) before the program runs: "], []),
 ]
 # The sessions that fail before they start a mutatee.
