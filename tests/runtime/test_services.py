@@ -106,6 +106,20 @@ def mutator_only(c, m, program, args, row, rows, grouped, reports):
         c.equal(m.string("(const char *)%d" % got), r[grouped:],
                 "%s: the text kill_compiler_warnings_%s returns" % (what, r))
 
+    # The table as the mutator reads it, and the result calls that nothing
+    # in the programs makes: test_fails undoes test_passes, for the named
+    # row only.
+    c.equal([m.read("mutatee_funcs[%d].grouped" % i) for i in range(len(rows))],
+            [grouped] * len(rows), "%s: each row's grouped field" % what)
+    last = rows[-1]
+    for call, want in [('test_passes("%s")' % last, 1), ('test_fails("%s")' % last, 0),
+                       ('test_passes("%s")' % last, 1), ('test_fails("no_such_test")', 1),
+                       ('test_fails("%s")' % last, 0)]:
+        m.call(call)
+        c.equal([m.read("passedTest[%d]" % i) for i in range(len(rows))],
+                [0] * (len(rows) - 1) + [want], "%s: passedTest after %s" % (what, call))
+    c.equal(m.string("humanlog_name"), "-", "%s: humanlog_name" % what)
+
     # The resume-log writers: the first truncates, the second appends; a
     # file that cannot be opened is a driver report and nothing else.
     stderr = lambda: m.result().stderr
@@ -132,6 +146,9 @@ def mutator_only(c, m, program, args, row, rows, grouped, reports):
 
     # The warning variant: each operation writes its one line, and does
     # nothing else.
+    errors = stderr()
+    m.call('nullSetTestName("another")')
+    c.equal((stderr(), m.result().stdout), (errors, ""), "%s: nullSetTestName writes nothing" % what)
     m.call("closeDatabaseOutputDriver")
     for op in WARNING_OPS:
         errors = stderr()
