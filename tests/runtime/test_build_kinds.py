@@ -3,8 +3,8 @@ nm: a 32-bit fixed-address executable with its full symbol table and debug
 information; the dynamic symbols each kind of build exports; which
 runtime names keep C linkage in the C++ builds; and, in every program of the
 build, per unit: its code model as its code shows it, its language in the
-debug information, the frame of each of its functions and the symbol type
-of each assembly routine; and that no code of the program but the start-up
+debug information, the frame and the dynamic export of each of its
+functions and the symbol type of each assembly routine; and that no code of the program but the start-up
 files' lies outside the debug information.
 
 Arguments: the program, then (f_pic builds) the program's object files, from
@@ -320,17 +320,24 @@ def code_units(path, languages=None):
 
 def function_symbols(path):
     """[(address, size, name, bind)] of the defined functions and [(address,
-    name, type)] of the other defined global code or data symbols."""
-    funcs, others = [], []
+    name, type)] of the other defined global code or data symbols, of the
+    full symbol table; the names of the defined dynamic symbols."""
+    funcs, others, dynamic, table = [], [], set(), None
     for line in tool("readelf", "-W", "-s", path).splitlines():
+        m = re.match(r"Symbol table '(\.\w+)'", line)
+        if m:
+            table = m.group(1)
+            continue
         f = line.split()
         if len(f) < 8 or not f[0][:-1].isdigit() or f[6] in ("UND", "ABS"):
             continue
-        if f[3] == "FUNC":
+        if table == ".dynsym":
+            dynamic.add(f[7])
+        elif f[3] == "FUNC":
             funcs.append((int(f[1], 16), int(f[2], 0), f[7], f[4]))
         elif f[4] in ("GLOBAL", "WEAK") and f[3] in ("NOTYPE", "OBJECT"):
             others.append((int(f[1], 16), f[7], f[3]))
-    return sorted(set(funcs)), sorted(set(others))
+    return sorted(set(funcs)), sorted(set(others)), dynamic
 
 
 def keeps_frame(insns, start):
@@ -387,7 +394,7 @@ def check_code_models(checks, prog):
             if m:
                 insns[int(m.group(1), 16)] = len(insns["list"])
                 insns["list"].append((int(m.group(1), 16), m.group(2), m.group(3)))
-        funcs, others = function_symbols(path)
+        funcs, others, dynamic = function_symbols(path)
         for name, unit_spans in units:
             if not unit_spans:
                 continue        # data only (a group's table): no code to show a model
@@ -410,6 +417,15 @@ def check_code_models(checks, prog):
                     ok, detail = keeps_frame(insns, address)
                     checks.check(ok, "%s: %s keeps a frame (%s unit %s)"
                                  % (what, fname, kind, name), detail)
+            # Dynamic C and C++ builds export every global; f_abs builds
+            # nothing (f_pic's exports are check_program's, from its objects).
+            hidden = [n for _, _, n, bind in mine if bind == "GLOBAL" and n not in dynamic]
+            if lang != "f" and not static:
+                checks.check(not hidden, "%s: the global functions of %s are exported"
+                             % (what, name), hidden)
+            elif build == "f_abs":
+                shown = [n for _, _, n, _ in mine if n in dynamic]
+                checks.check(not shown, "%s: %s exports nothing" % (what, name), shown)
             if kind == "assembly":
                 untyped = [(n, t) for a, n, t in others if inside(a)]
                 checks.check(not untyped, "%s: the global code symbols of %s are functions"
