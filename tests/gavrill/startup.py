@@ -118,10 +118,14 @@ def main(prog):
     peer.expect_fail(c, o, TEST, ["Error initializing threads\n", "Initialization failed\n"],
                      "-mt 100 in 96 MB")
 
-    # 108 characters fill the socket address without a terminating NUL.
-    for length in (107, 108):
-        o = peer.run_alone(prog, TEST, starting, mt=2, path_len=length)
-        peer.expect_pass(c, o, TEST, "socket path of %d characters" % length)
+    # 108 characters fill the socket address without a terminating NUL.  The
+    # text splits at its first blank: blanks in the path belong to the
+    # address, also in one at the limit.
+    for length, name in ((107, "s"), (108, "s"), (None, "a b"), (108, "a  b")):
+        what = "socket path %r of %s characters" % (name, length or "fewer")
+        o = peer.run_alone(prog, TEST, starting, mt=2, path_len=length, socket_name=name)
+        peer.expect_pass(c, o, TEST, what)
+        c.equal(o.data and o.data["ready"], "X", what + ": served")
 
     o = peer.run_alone(prog, TEST, impostor_first, mt=2)
     peer.expect_pass(c, o, TEST, "impostor first")

@@ -2,7 +2,10 @@
 nm: a 32-bit fixed-address executable with its full symbol table and debug
 information; the dynamic symbols each kind of build exports; which
 runtime names keep C linkage in the C++ builds; and, in every program of the
-build, the code model of each unit as its code shows it.
+build, per unit: its code model as its code shows it, its language in the
+debug information, the frame and the dynamic export of each of its
+functions and the symbol type of each assembly routine; and that no code of the program but the start-up
+files' lies outside the debug information.
 
 Arguments: the program, then (f_pic builds) the program's object files, from
 whose C units the expected exports are read.  A C or C++ build's rt_solo is
@@ -74,6 +77,33 @@ CODE_MODEL = {
     "assembly": ("abs",     "abs",     "abs", "abs"),
 }
 THUNK_CALL = re.compile(r"^\s*([0-9a-f]+):\s+call\s+[0-9a-f]+ <__x86\.get_pc_thunk\.\w+>", re.M)
+
+# Per kind of unit: the language its debug information gives, per language
+# of the build ("C" for the C entry units of a Fortran build), and whether
+# each of its functions keeps a frame (push %ebp; mov %esp,%ebp before its
+# first jump, call or return), which a stack walk by frame pointers needs.
+# The assembly routines' frames are theirs byte for byte (the memory-access
+# and relocation scenarios check their bytes); their global code symbols
+# must be typed functions with a size.
+UNIT_PROMISES = {
+    #            language in c, cxx, f builds        frame
+    "driver":   ("C",        "C++",      "C",        True),
+    "utility":  ("C",        "C++",      "C",        True),
+    "test":     ("C",        "C++",      "C",        True),
+    "helper":   ("C",        "C++",      "C",        True),
+    "Fortran":  (None,       None,       "Fortran",  True),
+    "assembly": ("assembly", "assembly", "assembly", False),
+}
+LANGUAGES = ("c", "cxx", "f")
+LANGUAGE_OF = [(re.compile(r"C\+\+"), "C++"), (re.compile(r"C\d*$"), "C"),
+               (re.compile(r"Fortran"), "Fortran"), (re.compile(r"MIPS assembler"), "assembly")]
+INSN = re.compile(r"^\s*([0-9a-f]+):\s+(\S+)\s*(.*?)\s*$")
+TRANSFER = re.compile(r"^(call|jmp|j[a-z]+|ret|leave|loop\w*)$")
+# Code of the C start-up files (crt1, crti, crtbegin), the only code that a
+# dynamically linked program holds without debug information.
+START_UP = {"_init", "_fini", "_start", "_dl_relocate_static_pie", "deregister_tm_clones",
+            "register_tm_clones", "__do_global_dtors_aux", "frame_dummy"}
+PC_THUNK = "__x86.get_pc_thunk."
 
 
 def tool(*args):
@@ -256,15 +286,27 @@ def unit_kind(name):
     return "assembly" if ext == ".s" else "helper"
 
 
-def code_units(path):
+def language(text):
+    for pattern, lang in LANGUAGE_OF:
+        if pattern.search(text):
+            return lang
+    return text
+
+
+def code_units(path, languages=None):
     """[(unit name, [(start, end) of its code])] of the units compiled with the
     program's own (those of the driver's compilation folder: not the
-    libraries' units that a static or sanitizer link brings in)."""
+    libraries' units that a static or sanitizer link brings in).  With a dict
+    as `languages`, each unit's language goes there, by unit name."""
     info = tool("readelf", "-W", "--debug-dump=info", "--dwarf-depth=1", path)
     units = {}
     for chunk in re.split(r"Compilation Unit @ offset ", info)[1:]:
         attrs = dict(re.findall(r"DW_AT_(name|comp_dir)\s*:\s*(?:\(.*?\): )?(\S+)", chunk))
         units[int(chunk.split(":", 1)[0], 16)] = (attrs.get("name", ""), attrs.get("comp_dir"))
+        lang = re.search(r"DW_AT_language\s*:\s*(?:\(\w+\)\s*)?\d+\s*\((.*)\)\s*$", chunk, re.M)
+        if languages is not None:
+            languages.setdefault(attrs.get("name", ""), set()).add(
+                language(lang.group(1)) if lang else None)
     ranges = {}
     aranges = tool("readelf", "-W", "--debug-dump=aranges", path)
     for chunk in re.split(r"Offset into \.debug_info:\s*", aranges)[1:]:
@@ -276,12 +318,56 @@ def code_units(path):
     return [(n, ranges.get(off, [])) for off, (n, d) in sorted(units.items()) if d in own]
 
 
+def function_symbols(path):
+    """[(address, size, name, bind)] of the defined functions and [(address,
+    name, type)] of the other defined global code or data symbols, of the
+    full symbol table; the names of the defined dynamic symbols."""
+    funcs, others, dynamic, table = [], [], set(), None
+    for line in tool("readelf", "-W", "-s", path).splitlines():
+        m = re.match(r"Symbol table '(\.\w+)'", line)
+        if m:
+            table = m.group(1)
+            continue
+        f = line.split()
+        if len(f) < 8 or not f[0][:-1].isdigit() or f[6] in ("UND", "ABS"):
+            continue
+        if table == ".dynsym":
+            dynamic.add(f[7])
+        elif f[3] == "FUNC":
+            funcs.append((int(f[1], 16), int(f[2], 0), f[7], f[4]))
+        elif f[4] in ("GLOBAL", "WEAK") and f[3] in ("NOTYPE", "OBJECT"):
+            others.append((int(f[1], 16), f[7], f[3]))
+    return sorted(set(funcs)), sorted(set(others)), dynamic
+
+
+def keeps_frame(insns, start):
+    """Whether the function at `start` pushes %ebp and then makes it the
+    frame pointer (mov %esp,%ebp) before its first transfer of control."""
+    i = insns.get(start)
+    if i is None:
+        return False, "no instruction at its address"
+    seen = []
+    while i < len(insns["list"]):
+        addr, mnem, ops = insns["list"][i]
+        seen.append("%s %s" % (mnem, ops))
+        if TRANSFER.match(mnem) or len(seen) > 12:
+            break
+        if (mnem, ops) == ("mov", "%esp,%ebp") and len(seen) > 1 and seen[-2] == "push %ebp":
+            return True, None
+        i += 1
+    return False, "first instructions: %s" % "; ".join(seen)
+
+
 def check_code_models(checks, prog):
     """Every unit with code in every program of prog's build calls a PC thunk
-    or none, as CODE_MODEL says for its kind in this build."""
+    or none, as CODE_MODEL says for its kind in this build, and keeps the
+    promises of UNIT_PROMISES for its kind; no code outside the debug
+    information but the start-up files'."""
     build = build_of(prog)
     lang, model = build.split("_")[:2]
+    static = build.endswith("_static")
     column = MODEL_COLUMNS.index(model if lang in ("c", "cxx") else "f_" + model)
+    lang_column = LANGUAGES.index(lang)
     folder = os.path.dirname(prog)
     programs = []
     for name in sorted(os.listdir(folder)):
@@ -291,15 +377,24 @@ def check_code_models(checks, prog):
                 if f.read(4) == b"\x7fELF":
                     programs.append(path)
     for path in programs:
-        units = code_units(path)
+        languages = {}
+        units = code_units(path, languages)
         what = os.path.basename(path)
         spans = [span for _, unit_spans in units for span in unit_spans]
         if not checks.check(any(unit_kind(n) == "driver" and s for n, s in units),
                             "%s: a driver unit with code" % what, units):
             continue
-        calls = [int(a, 16) for a in THUNK_CALL.findall(tool(
-            "objdump", "-d", "--no-show-raw-insn", "--start-address=%#x" % min(spans)[0],
-            "--stop-address=%#x" % max(e for _, e in spans), path))]
+        low, high = min(spans)[0], max(e for _, e in spans)
+        listing = tool("objdump", "-d", "--no-show-raw-insn", "--start-address=%#x" % low,
+                       "--stop-address=%#x" % high, path)
+        calls = [int(a, 16) for a in THUNK_CALL.findall(listing)]
+        insns = {"list": []}
+        for line in listing.splitlines():
+            m = INSN.match(line)
+            if m:
+                insns[int(m.group(1), 16)] = len(insns["list"])
+                insns["list"].append((int(m.group(1), 16), m.group(2), m.group(3)))
+        funcs, others, dynamic = function_symbols(path)
         for name, unit_spans in units:
             if not unit_spans:
                 continue        # data only (a group's table): no code to show a model
@@ -310,6 +405,41 @@ def check_code_models(checks, prog):
             claim = "is %s code" % want if want else "has no place in this build"
             checks.check(got == want, "%s: %s unit %s %s" % (what, kind, name, claim),
                          "%d calls of a PC thunk in its code" % n)
+            inside = lambda a: any(s <= a < e for s, e in unit_spans)
+            promises = UNIT_PROMISES[kind]
+            checks.equal(languages.get(name), {promises[lang_column]},
+                         "%s: language of the %s unit %s" % (what, kind, name))
+            mine = [f for f in funcs if inside(f[0])]
+            checks.check(mine, "%s: %s unit %s has functions in the symbol table"
+                         % (what, kind, name))
+            if promises[3]:
+                for address, _, fname, _ in mine:
+                    ok, detail = keeps_frame(insns, address)
+                    checks.check(ok, "%s: %s keeps a frame (%s unit %s)"
+                                 % (what, fname, kind, name), detail)
+            # Dynamic C and C++ builds export every global; f_abs builds
+            # nothing (f_pic's exports are check_program's, from its objects).
+            hidden = [n for _, _, n, bind in mine if bind == "GLOBAL" and n not in dynamic]
+            if lang != "f" and not static:
+                checks.check(not hidden, "%s: the global functions of %s are exported"
+                             % (what, name), hidden)
+            elif build == "f_abs":
+                shown = [n for _, _, n, _ in mine if n in dynamic]
+                checks.check(not shown, "%s: %s exports nothing" % (what, name), shown)
+            if kind == "assembly":
+                untyped = [(n, t) for a, n, t in others if inside(a)]
+                checks.check(not untyped, "%s: the global code symbols of %s are functions"
+                             % (what, name), untyped)
+                checks.check(all(size for _, size, _, bind in mine if bind == "GLOBAL"),
+                             "%s: the routines of %s have sizes" % (what, name), mine)
+        # Code that no unit's debug information covers: only the start-up
+        # files' in a dynamic program; in a static one (the C library's code
+        # lies around the program's own) nothing between the own units.
+        bare = [n for a, _, n, _ in funcs if not any(s <= a < e for s, e in spans)
+                and not n.startswith(PC_THUNK)
+                and (n not in START_UP if not static else low <= a < high)]
+        checks.check(not bare, "%s: every function but the start-up code has debug information"
+                     % what, bare)
 
 
 checks = Checks()

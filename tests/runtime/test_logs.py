@@ -13,6 +13,8 @@ prog = os.path.abspath(sys.argv[1])
 build = build_of(prog)
 
 FAULT_PREFIX = "[../src/mutatee_util:"
+# A pre-test log left by an earlier run, longer than two chunks of the copy.
+PRETEST = "".join("earlier pre-test line %04d\n" % i for i in range(400))
 
 
 log_file = [
@@ -47,6 +49,12 @@ database = [
          ["-dboutput", "-verbose", "-run", "rt_pass"],
          stdout=banner(prog, build) + PASS_OUT + ALL, stderr="Passed rt_pass\n",
          files={"mutatee_dblog": ABSENT, "dblog.rt_pass": "rt_pass driver report\n"}),
+    Case("-dboutput: the pre-test log, chunk after chunk, appended to what a test's log holds",
+         ["-dboutput", "-run", "rt_pass"], stdout=PASS_OUT + ALL, stderr="Passed rt_pass\n",
+         setup=lambda cwd: (prefill("mutatee_dblog", PRETEST)(cwd),
+                            prefill("dblog.rt_pass", "an earlier run\n")(cwd)),
+         files={"mutatee_dblog": PRETEST,
+                "dblog.rt_pass": "an earlier run\n" + PRETEST + "rt_pass driver report\n"}),
     Case("database log that cannot be opened", ["-dboutput", "-run", "nope"],
          setup=directory("mutatee_dblog"), stdout=ALL,
          stderr_has=[FAULT_PREFIX, "] - Error opening log file 'mutatee_dblog'\n"]),

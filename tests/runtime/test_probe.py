@@ -42,6 +42,8 @@ cases = [
          files={"r": "rt_probe\n1\n"}),
     Case("executable name without a folder", run_only, argv0="plainname",
          stdout=globals_lines(3, "plainname") + human("plainname") + TAIL),
+    Case("executable name after a last slash that ends the path: empty", run_only,
+         argv0="some/dir/", stdout=globals_lines(3, "") + human("") + TAIL),
     Case("later values replace earlier, text reads as 0",
          ["-uniqueid", "7", "-uniqueid", "abc", "-signal_fd", "3", "-signal_fd", "-1"] + run_only,
          stdout=globals_lines(11, exe, sfd=-1) + human(exe) + TAIL),
