@@ -77,6 +77,9 @@ SHORTFALLS = [
     (3, {0: 2, 3: 1}, False, "bp3"),
     (0, {1: 0}, True, "bp1"),
     (3, {2: 1}, True, "bp2"),
+    # The first count of the table alone, and the last alone.
+    (3, {0: 0}, False, "bp0"),
+    (3, {3: 2}, True, "bp3"),
 ]
 
 
@@ -156,6 +159,12 @@ def session(m):
         "Thread returned unexpected return code 2\n", "Finalization failed\n"],
         "workers returning 1 and 2")
     c.equal(o.stderr.count("Thread returned unexpected"), 2, "worker results: two lines")
+    # The first worker's result alone.
+    o = peer.run_standin(m, m.program, "kr_breakpoint", worker_results({0: 3}), mt=3)
+    c.equal(o.error, None, "first worker's result: peer failure")
+    peer.expect_fail(c, o, "kr_breakpoint", [
+        "Thread returned unexpected return code 3\n", "Finalization failed\n"],
+        "worker 0 returning 3")
     c.done()
 
 

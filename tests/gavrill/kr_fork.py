@@ -60,6 +60,9 @@ def session(m):
         c.equal(len(series), max(mt, 1), what + ": forkinfo records")
         c.check(all(r["pid"] in children for r in series), what + ": the series names children",
                 series)
+        # Every record as the child reported it, the last alone marked done.
+        c.equal([(r["is_threaded"], r["is_done"]) for r in series],
+                [(0, 0)] * (len(series) - 1) + [(0, 1)], what + ": each record's fields")
 
     o = process_control.run(m, "kr_fork", lambda s, ctl: play(s, ctl, killing=True), 2)
     c.equal(o.error, None, "child killed: peer failure (the series came)")

@@ -93,12 +93,14 @@ def test5_3(m, seen, result=None):
 
 def test5_4(m, seen, disturb=None, again=False, passes=True):
     """At each entry of static_test::call_cpp() the value of
-    static_test::count is recorded (seen["count"]); disturb=n adds n to it
-    before the second call.  At the exit of static_test::func_cpp the count
+    static_test::count is recorded (seen["count"]), and at each exit what
+    the call returned (seen["returned"]); disturb=n adds n to it before the
+    second call.  At the exit of static_test::func_cpp the count
     is recorded (seen["count after"]), func_cpp is run once more when
     `again` (seen["count again"]), then pass() is called on the object
     (left out with passes=False)."""
     counts = seen.setdefault("count", [])
+    returned = seen.setdefault("returned", [])
 
     def entry(m):
         counts.append(m.read("static_test::count"))
@@ -113,6 +115,7 @@ def test5_4(m, seen, disturb=None, again=False, passes=True):
         if passes:
             m.call("test5_4_test4.pass()")
     m.at_entry("'static_test::call_cpp()'", entry)
+    m.at_exit("'static_test::call_cpp()'", lambda m: returned.append(m.reg("eax")))
     m.at_exit("'static_test::func_cpp()'", done)
 
 

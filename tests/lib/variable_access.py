@@ -42,11 +42,12 @@ def instrument_test1_23(m, shadowed="local"):
     m.at_call_site("test1_23_call1", "test1_23_call2", lambda m: _write_all(m, writes))
 
 
-def instrument_test1_24(m, first=1):
+def instrument_test1_24(m, first=1, also=()):
     """At the call of call24_2: elements of the global array written with a
     constant (element `first`) and a variable index, elements of it read
     with both; the local array's elements written and read; the
-    two-dimensional array's elements written and read."""
+    two-dimensional array's elements written and read; then the (lvalue,
+    value) writes of `also`."""
     g1, l1, g8 = "test1_24_globalVariable1", "localVariable24_1", "test1_24_globalVariable8"
     writes = [("%s[%d]" % (g1, first), 2400001),
               ("%s[test1_24_globalVariable2]" % g1, 2400002),
@@ -56,6 +57,7 @@ def instrument_test1_24(m, first=1):
               ("test1_24_globalVariable6", "%s[79]" % l1),
               ("test1_24_globalVariable7", "%s[83]" % l1),
               ("%s[2][3]" % g8, 2400011), ("test1_24_globalVariable9", "%s[7][9]" % g8)]
+    writes += list(also)
     m.at_call_site("test1_24_call1", "'test1_24_mutatee.c'::call24_2", lambda m: _write_all(m, writes))
 
 

@@ -15,6 +15,9 @@ scenarios.run_cases(T, [
         "BC Validation failed at access #91. Expecting: 4. Got: 0."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, texts.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
+    # The comparison starts at the first record.
+    ("the first count one too many", {"wrong": (0, 1)}, texts.BANNERS + [
+        "BC Validation failed at access #1. Expecting: 4. Got: 5."] + TAIL),
     # 3 more fill the list's 94 places exactly: still a pass.
     ("as many records as the list holds", {"more": 3},
      texts.BANNERS + [texts.passed(T), "All tests passed."]),

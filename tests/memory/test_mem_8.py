@@ -12,6 +12,13 @@ scenarios.run_cases(T, [
         "BC Validation failed at access #83. Expecting: 28. Got: 4."] + TAIL),
     ("a prefetch counted 1", {"wrong": (55, 1)}, texts.BANNERS + [
         "BC Validation failed at access #56. Expecting: 0. Got: 1."] + TAIL),
+    # The comparison covers the first record and the last but the ret's.
+    ("the first count one too many", {"wrong": (0, 1)}, texts.BANNERS + [
+        "BC Validation failed at access #1. Expecting: 4. Got: 5."] + TAIL),
+    ("the last compared count one too many", {"wrong": (88, 1)}, texts.BANNERS + [
+        "BC Validation failed at access #89. Expecting: 4. Got: 5."] + TAIL),
+    ("the ret's count one too many", {"wrong": (89, 1)},
+     texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # 3 more fill the list's 93 places exactly: still a pass.
     ("as many records as the list holds", {"more": 3},
      texts.BANNERS + [texts.passed(T), "All tests passed."]),

@@ -55,21 +55,26 @@ def without_debugger(m, c):
         c.equal(got, lines, what + ": failure lines")
 
 
-def holders(m, c, second_holder):
+def holders(m, c, second_holder, slot=None):
     """Under the stand-in: the registered holders at each check; with
-    second_holder the stand-in registers another slot at the first one."""
+    second_holder the stand-in registers another slot at the first one
+    (slot: that slot, at the first check whose holder is another)."""
     what = "second holder written" if second_holder else "holders"
+    if slot is not None:
+        what += " in slot %d" % slot
     m.cmd("delete")
     m.start("-run", TEST, log=True)
     c.equal((m.read("test1lock.mutex"), m.read("(unsigned long)test1lock.tid")),
             (0, 0xffffff7f), what + ": lock record's initial value")
-    seen = []
+    seen, written = [], []
 
     def check(m):
         held = [i for i in range(10) if m.read("current_locks[%d]" % i)]
         seen.append(held)
-        if second_holder and len(seen) == 1:
-            m.write("current_locks[%d]" % ((held[0] + 1) % 10 if held else 0), 1)
+        other = slot if slot is not None else (held[0] + 1) % 10 if held else 0
+        if second_holder and not written and other not in held:
+            m.write("current_locks[%d]" % other, 1)
+            written.append(other)
         return False
 
     m.at_entry("is_only_one", check)
@@ -78,6 +83,7 @@ def holders(m, c, second_holder):
     r = m.finish()
     c.equal(len(seen), 10, what + ": one check per thread")
     if second_holder:
+        c.equal(len(written), 1, what + ": written once")
         c.equal(r.status, 255, what + ": status")
         c.equal(r.resume, [TEST, "0"], what + ": resume log")
     else:
@@ -109,6 +115,9 @@ def session(m):
     without_debugger(m, c)
     holders(m, c, False)
     holders(m, c, True)
+    # The count of holders runs over every slot, the first and the last.
+    holders(m, c, True, slot=0)
+    holders(m, c, True, slot=9)
     never_released(m, c)
     c.done()
 

@@ -12,6 +12,10 @@ calls.run_cases("test1_13", [
      lambda m: calls.test1_13(m, disturb=(2, 0)),
      ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "  parameter 3 is 0, not 133",
       "    passed param a3 wrong"]),
+    ("first parameter disturbed before the call takes it",
+     lambda m: calls.test1_13(m, disturb=(0, 0)),
+     ["**Failed test #13 (paramExpr,retExpr,nullExpr)", "  parameter 1 is 0, not 131",
+      "    passed param a1 wrong"]),
     # The call saw the right values: only the parameter itself is wrong.
     ("fifth parameter disturbed after the call took it",
      lambda m: calls.test1_13(m, after=(4, 0)),

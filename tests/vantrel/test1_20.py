@@ -46,6 +46,10 @@ def session(m):
     # with its unit's source path and line 156.
     m.cmd("delete")
     m.start("-verbose", "-run", "test1_20", log=True)
+    # func20_3, which only the mutator calls, returns its count as it was
+    # before each call's increment.
+    c.equal([m.call("func20_3") for _ in range(3)], [1, 2, 3], "func20_3's results, call by call")
+    c.equal(m.read("func20_3::n"), 4, "func20_3's count after three calls")
     m.at_entry("test1_20_func2", lambda m: m.call("test1_20_call1"))
     r = m.finish()
     c.equal(re.findall(r"(?m)^.*\[\d+\]:  welcome to test1_20_call1$", r.stderr),

@@ -11,4 +11,10 @@ standin.scenario(lambda m: variable_access.run_cases(m, "test1_24", [
      ["**Failed** test test1_24 (array variables)",
       "  test1_24_globalVariable1[1] = 2400000, not 2400001",
       "  test1_24_globalVariable1[2] = 2400001, not 2400000"]),
+    # The check runs over the whole array: its first and its last element.
+    ("first and last elements written", {"also": [("test1_24_globalVariable1[0]", 2400098),
+                                                  ("test1_24_globalVariable1[99]", 2400099)]},
+     ["**Failed** test test1_24 (array variables)",
+      "  test1_24_globalVariable1[0] = 2400098, not 2400000",
+      "  test1_24_globalVariable1[99] = 2400099, not 2400000"]),
 ]))

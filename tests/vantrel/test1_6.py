@@ -12,6 +12,7 @@ def changed(n, const, var):
 
 
 HEADER = "**Failed** test #6 (arithmetic operators)"
+ARITH6_1_VAR = snippet_point_rows.ARITH6[0][2]
 
 CASES = [
     ("every expression", {}, ["Passed test #6 (arithmetic operators)"]),
@@ -22,6 +23,11 @@ CASES = [
     ("comma yielding its left operand",
      {"exprs": changed("6", "10", "test1_6_constVar10")},
      [HEADER, "    comma error 10,3 (const) got 10", "    comma error 10,3 (var) got 10"]),
+    # The first and the last result of the table, each wrong alone.
+    ("first result wrong alone", {"exprs": changed("1", "60 + 3", ARITH6_1_VAR)},
+     [HEADER, "    addition error (const) 60+2 got 63"]),
+    ("last result wrong alone", {"exprs": changed("6", "(10, 3)", "test1_6_constVar10")},
+     [HEADER, "    comma error 10,3 (var) got 10"]),
 ]
 
 standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_6", CASES))

@@ -29,6 +29,13 @@ CASES = [
     ("constant pairs only", {"suffixed": False},
      [HEADER] + [" operator Zorvan_%s was not true when it should be - var expr" % op
                  for op in OPS]),
+    # The first result of the table alone ("<" as "==": its true constant
+    # case false) and the last alone ("||" as "<=": its false constVar
+    # case true).
+    ("first result wrong alone", {"wrong": {"lt": "=="}, "kinds": ("const",)},
+     [HEADER, " operator Zorvan_lt was not true when it should be - const expr"]),
+    ("last result wrong alone", {"wrong": {"or": "<="}, "kinds": ("var",)},
+     [HEADER, " operator Zorvan_or was not false when it should be - var expr"]),
 ]
 
 standin.scenario(lambda m: snippet_point_rows.run_cases(m, "test1_7", CASES))

@@ -8,6 +8,8 @@ calls.run_cases("test1_8", [
      ["Passed test #8 (preserve registers - expr)", "All tests passed."]),
     ("third argument disturbed", lambda m: calls.test1_8(m, disturb=(2, 99)),
      ["**Failed** test #8 (preserve registers - expr )", "    parameter #3 is 99 not 3"]),
+    ("first argument disturbed", lambda m: calls.test1_8(m, disturb=(0, 0)),
+     ["**Failed** test #8 (preserve registers - expr )", "    parameter #1 is 0 not 1"]),
     ("tenth argument disturbed", lambda m: calls.test1_8(m, disturb=(9, 0)),
      ["**Failed** test #8 (preserve registers - expr )", "    parameter #10 is 0 not 10"]),
 ])

@@ -16,4 +16,8 @@ calls.run_cases("test1_9", [
     # The call right, the function's own arguments not.
     ("seventh argument disturbed", lambda m: calls.test1_9(m, disturb=(6, 0)),
      ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #7 is 0 not 7"]),
+    ("first argument disturbed", lambda m: calls.test1_9(m, disturb=(0, 0)),
+     ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #1 is 0 not 1"]),
+    ("tenth argument disturbed", lambda m: calls.test1_9(m, disturb=(9, 0)),
+     ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #10 is 0 not 10"]),
 ])
