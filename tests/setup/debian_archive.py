@@ -25,12 +25,12 @@ HINT = "name one with MUTATEE_DEBIAN_ARCHIVE=<address>"
 
 # fixture: the archive addresses chosen, in order, or None for the error.
 CASES = [
-    ("deb822", ["http://deb.debian.org/debian/"]),
-    ("one_line", ["http://ftp.de.debian.org/debian/", "https://mirror.example.org/debian/"]),
+    ("deb822", ["http://mirror.example/debian/"]),
+    ("one_line", ["http://mirror-de.example/debian/", "https://mirror.example.org/debian/"]),
     ("mirror_method", ["mirror+file:/etc/apt/mirrors/debian.list/"]),
-    ("disabled_first", ["http://deb.debian.org/debian/"]),
+    ("disabled_first", ["http://mirror.example/debian/"]),
     ("third_party_first", ["mirror+file:/etc/apt/mirrors/debian.list/"]),
-    ("security_and_updates_only", ["http://deb.debian.org/debian/"]),
+    ("security_and_updates_only", ["http://mirror.example/debian/"]),
     ("security_only", None),
     ("ubuntu", None),
     ("no_archive", None),
