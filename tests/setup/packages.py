@@ -70,7 +70,8 @@ CASES = [
      ["dpkg --add-architecture i386", "apt-get update -q",
       "apt-get install -y -q --no-install-recommends libx11-dev:i386"]),
     ("root: apt-get update fails", "install_missing gdb", 0, "gdb", "",
-     {"UPDATE_RC": "100", "UPDATE_OUT": "E: Could not get lock /var/lib/apt/lists/lock\\n"}, 1,
+     {"UPDATE_RC": "100", "UPDATE_OUT": "Err:1 http://mirror.example/debian bookworm InRelease\\n"
+      "  Could not resolve 'mirror.example'\\nE: Could not get lock /var/lib/apt/lists/lock\\n"}, 1,
      ["apt-get update failed: Could not get lock /var/lib/apt/lists/lock"], ["apt-get update -q"]),
     ("root: the update could not fetch, the install fails", "install_missing gdb", 0, "gdb", "",
      {"UPDATE_RC": "0", "UPDATE_OUT": FETCH_FAILED, "INSTALL_RC": "100",
