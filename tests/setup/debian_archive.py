@@ -2,7 +2,11 @@
 apt's own configuration names, read from small apt trees (tests/setup/apt/,
 each a root folder given to apt by its Dir setting), and the fetch itself
 through apt's downloader: the mirror method with a list of several
-addresses, a proxy, a wrong checksum, an archive without the file.
+addresses, a proxy, and what the last line says when it fails (a wrong
+checksum, an archive without the file, an archive that refuses the
+connection, package lists never fetched, a failed apt-get update, sources
+apt cannot read).  The refusing archive is a local port bound but not
+listening, so no network is needed.
 
     python3 debian_archive.py <scripts/debian-archive>
 """
@@ -11,6 +15,7 @@ import hashlib
 import http.server
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -25,12 +30,12 @@ HINT = "name one with MUTATEE_DEBIAN_ARCHIVE=<address>"
 
 # fixture: the archive addresses chosen, in order, or None for the error.
 CASES = [
-    ("deb822", ["http://deb.debian.org/debian/"]),
-    ("one_line", ["http://ftp.de.debian.org/debian/", "https://mirror.example.org/debian/"]),
+    ("deb822", ["http://mirror.example/debian/"]),
+    ("one_line", ["http://mirror-de.example/debian/", "https://mirror.example.org/debian/"]),
     ("mirror_method", ["mirror+file:/etc/apt/mirrors/debian.list/"]),
-    ("disabled_first", ["http://deb.debian.org/debian/"]),
+    ("disabled_first", ["http://mirror.example/debian/"]),
     ("third_party_first", ["mirror+file:/etc/apt/mirrors/debian.list/"]),
-    ("security_and_updates_only", ["http://deb.debian.org/debian/"]),
+    ("security_and_updates_only", ["http://mirror.example/debian/"]),
     ("security_only", None),
     ("ubuntu", None),
     ("no_archive", None),
@@ -43,14 +48,24 @@ def apt_config(root, extra=""):
     fd, path = tempfile.mkstemp(prefix="apt-", suffix=".conf", dir=os.getcwd())
     with os.fdopen(fd, "w") as f:
         f.write('Dir "%s/";\nAPT::Architecture "amd64";\nAPT::Architectures { "amd64"; };\n'
-                'Dir::State::status "/dev/null";\n%s' % (root, extra))
+                'Dir::State::status "/dev/null";\nAcquire::Retries "0";\n%s' % (root, extra))
     return path
+
+
+# `id -u` answers $FAKE_UID where it is set, so a case runs as root or not
+# whoever runs the test; every other use of id is the real one.
+FAKE_BIN = tempfile.mkdtemp(prefix="bin-", dir=os.getcwd())
+with open(os.path.join(FAKE_BIN, "id"), "w") as f:
+    f.write('#!/bin/sh\n[ -n "$FAKE_UID" ] && [ "$*" = -u ] && { echo "$FAKE_UID"; exit 0; }\n'
+            'PATH=${PATH#*:} exec id "$@"\n')
+os.chmod(os.path.join(FAKE_BIN, "id"), 0o755)
 
 
 def call(conf, line, *args, **env):
     """Runs a line of bash with the library sourced, its arguments in $1..;
     the machine's own MUTATEE_DEBIAN_ARCHIVE is not passed on."""
     e = {k: v for k, v in os.environ.items() if k != "MUTATEE_DEBIAN_ARCHIVE"}
+    e["PATH"] = FAKE_BIN + ":" + e["PATH"]
     e.update(env)
     if conf:
         e["APT_CONFIG"] = conf
@@ -112,14 +127,62 @@ try:
     checks.check(os.path.exists(dest) and open(dest, "rb").read() == body,
                  "mirror list: the file from the second address", p.stderr)
 
-    for what, path, digest in [("wrong checksum", pool, "0" * 64),
-                               ("file not in the archive", pool + ".missing", sha)]:
-        p = fetch(path, digest, MUTATEE_DEBIAN_ARCHIVE=archive)
+    # Failures, each fetched as setup fetches: the cause in the last line
+    # (the address tried and apt's reason), the hint to name an archive only
+    # where none was named, and "no Debian archive" in none of them.  A
+    # fixture tree is copied, as apt-get update writes into it; "proxy"
+    # sends apt's http through the refusing port.
+    refusing = socket.socket()
+    refusing.bind(("127.0.0.1", 0))
+    port = refusing.getsockname()[1]
+    refused = "Could not connect to 127.0.0.1:%d (127.0.0.1). - connect (111: Connection refused)" % port
+    failures = [
+        # what, fixture (None: the mirror list's), uid, proxy, MUTATEE_DEBIAN_ARCHIVE,
+        # file, its SHA-256, pieces of the last line (HINT: the hint is there, else not)
+        ("wrong checksum", None, 0, False, archive, pool, "0" * 64,
+         [archive + "/: "]),
+        ("file not in the archive", None, 0, False, archive, pool + ".missing", sha,
+         [archive + "/: ", "File not found"]),
+        ("named archive refuses", "no_archive", 0, False, "http://127.0.0.1:%d/debian" % port, pool, sha,
+         ["from the archive MUTATEE_DEBIAN_ARCHIVE names: http://127.0.0.1:%d/debian/: %s" % (port, refused)]),
+        ("archive of the sources refuses", "deb822", 0, True, None, pool, sha,
+         ["from the Debian archive of this machine's apt sources: http://mirror.example/debian/: " + refused,
+          HINT]),
+        ("no package lists, apt-get update refused", "no_lists", 0, True, None, pool, sha,
+         ["apt-get update could not fetch http://mirror.example/debian/dists/bookworm/InRelease: " + refused]),
+        ("no package lists, not root", "no_lists", 1000, True, None, pool, sha,
+         ["apt has not fetched the package lists of its sources (e.g. "
+          "http://mirror.example/debian/dists/bookworm/InRelease)", "run apt-get update as root", HINT]),
+        ("apt-get update fails", "lists_not_a_folder", 0, False, None, pool, sha,
+         ["apt-get update failed: List directory ", "lists/partial is missing"]),
+        ("sources apt cannot read", "bad_sources", 0, False, None, pool, sha,
+         ["apt cannot read this machine's apt sources: Malformed entry 2 in list file "]),
+    ]
+    for what, fixture, uid, proxy, named, path, digest, pieces in failures:
+        env = {"FAKE_UID": str(uid)}
+        if named:
+            env["MUTATEE_DEBIAN_ARCHIVE"] = named
+        fconf = conf
+        if fixture:
+            tree = tempfile.mkdtemp(prefix=fixture + "-", dir=top)
+            os.rmdir(tree)
+            shutil.copytree(os.path.join(FIXTURES, fixture), tree, symlinks=True)
+            os.chmod(tree, 0o755)
+            if not os.path.lexists(os.path.join(tree, "var/lib/apt/lists")):
+                os.makedirs(os.path.join(tree, "var/lib/apt/lists"))
+            fconf = apt_config(tree, 'Acquire::http::Proxy "http://127.0.0.1:%d/";\n' % port if proxy else "")
+        if os.path.exists(dest):
+            os.remove(dest)
+        p = call(fconf, 'fetch_from_debian "$1" "$2" "$3"', path, digest, dest, **env)
         checks.equal(p.returncode, 1, "%s: status" % what)
         checks.check(not os.path.exists(dest), "%s: nothing left at the destination" % what)
         last = p.stderr.splitlines()[-1] if p.stderr else ""
-        checks.check("no Debian archive of this machine's apt sources holds %s" % path in last
-                     and HINT in last, "%s: the last line says so" % what, p.stderr)
+        for piece in pieces:
+            checks.check(piece in last, "%s: the last line says %r" % (what, piece), p.stderr)
+        if HINT not in pieces:
+            checks.check(HINT not in last, "%s: no hint to name an archive" % what, p.stderr)
+        checks.check(NO_ARCHIVE not in p.stderr, "%s: not said to be no Debian archive" % what, p.stderr)
+    refusing.close()
 
     # Two archives in the sources, the first (a partial local mirror, whose
     # Release file says Debian too) without the file: the second serves.
