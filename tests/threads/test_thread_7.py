@@ -7,7 +7,9 @@ its entry cleared, at joinThread), ends the process with status 1; a
 thread whose calls never come leaves the others at the barrier, and the
 test fails after the barrier's ten seconds; with nothing inserted the
 count is 0.  The count must be 32 exactly and no barrier may have given
-up, each on its own."""
+up, each on its own.  In the first run the count and each barrier counter
+are stored under their locks, and none passes the first barrier while its
+eighth thread is held back."""
 import re
 
 import standin
@@ -55,6 +57,48 @@ CASES = [
 ]
 
 
+def guarded(m, seconds=1):
+    """Stores and the gate under the stand-in: at each store of the call
+    count and of a barrier counter the storing thread holds count_mutex or
+    barrier_mutex; the eighth thread to arrive at a barrier first sleeps
+    `seconds` (the stand-in makes it call sleep, the others run on), and
+    no thread may reach test_thread_7_level2, past the first barrier,
+    before that thread is back.  -> the record the checks read."""
+    import gdb  # the session runs inside gdb
+    seen = {"count": [], "barrier": [], "level2": []}
+    entry, sleep = m.addr("my_barrier"), m.addr("sleep")
+    counters, arrivals, held = set(), [], {}
+
+    def holds(lock, into):
+        def stored(m):
+            into.append(m.read("%s.__data.__owner" % lock) == gdb.selected_thread().ptid[1])
+            return False
+        return stored
+
+    def arrive(m):
+        me, esp = gdb.selected_thread().num, m.reg("esp")
+        if held and me == held["thread"] and esp == held["esp"] - 4:
+            held["back"] = True     # back from sleep: drop its argument
+            m.set_reg("esp", held["esp"])
+            return False
+        counter = m.arg(0)
+        if counter not in counters:
+            counters.add(counter)
+            m.watch("*(int *)%d" % counter, holds("barrier_mutex", seen["barrier"]))
+        arrivals.append(me)
+        if len(arrivals) == 8:
+            held.update(thread=me, esp=esp, back=False)
+            m.poke(esp - 8, entry.to_bytes(4, "little") + seconds.to_bytes(4, "little"))
+            m.set_reg("esp", esp - 8)
+            m.set_reg("eip", sleep)
+        return False
+
+    m.watch("times_level1_called", holds("count_mutex", seen["count"]))
+    m.at_address(entry, arrive)
+    m.at_entry("test_thread_7_level2", lambda m: seen["level2"].append(held.get("back")) and False)
+    return seen
+
+
 def failure_lines(text):
     return re.findall(r"^\[%s:\d+\] - (.*)$" % UNIT, text or "", re.M)
 
@@ -70,6 +114,7 @@ def session(m):
             insert_call(m, last, LEVEL1, first(), stop=True)
         for lvalue, value in writes.items():
             m.write(lvalue, value)
+        watched = guarded(m) if what == "every thread" else None
         m.write("isAttached", 1)
         if last:
             # The inserted call ends the process: gdb leaves before, since
@@ -85,6 +130,12 @@ def session(m):
         got = failure_lines(r.log)
         c.check(len(got) == len(lines) and all(re.fullmatch(p, g) for p, g in zip(lines, got)),
                 what + ": failure lines", got)
+        if watched:
+            c.equal(watched["count"], [True] * 32, what + ": count_mutex held at each count")
+            c.check(len(watched["barrier"]) >= 64 and all(watched["barrier"]),
+                    what + ": barrier_mutex held at each barrier store", watched["barrier"])
+            c.equal(watched["level2"], [True] * 32,
+                    what + ": none past the first barrier before its eighth thread")
     r = run(m.program, ["-run", TEST], log=True)
     c.equal((r.status, failure_lines(r.log)), (255, ["level1 called 0 times.  Expected 32"]),
             "nothing inserted")
