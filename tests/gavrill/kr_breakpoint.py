@@ -13,6 +13,7 @@ import os
 
 import mutatee
 import peer
+import process_control
 import standin
 
 NAMES = [("bp%d" % i, "_Z3bp%di" % i) for i in range(4)]
@@ -132,7 +133,9 @@ def session(m):
         c.contains(o.stderr, assertion_line(m), what + ": the assertion line")
     m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
-    for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
+    gated = process_control.init_lock_gate("kr_breakpoint", play)
+    for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", gated, (0, 4)):
+        process_control.check_init_lock_gate(c, what, o, mt, initial_passes=mt == 0)
         c.equal(o.data["addrs"], want, what + ": the four addresses, bp0 to bp3")
         callers = 1 if mt == 0 else mt
         for (name, _), number in zip(NAMES, o.data["numbers"]):

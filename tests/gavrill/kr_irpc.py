@@ -72,7 +72,9 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     fn = exchanges.address(m.program, "kr_irpc.irpc_calltarg")
-    for mt, what, o in process_control.passing_runs(m, c, "kr_irpc", play):
+    gated = process_control.init_lock_gate("kr_irpc", play)
+    for mt, what, o in process_control.passing_runs(m, c, "kr_irpc", gated):
+        process_control.check_init_lock_gate(c, what, o, mt)
         c.equal(o.data["addrs"][:3], [fn, fn, exchanges.address(m.program, "kr_irpc.val")],
                 what + ": irpc_calltarg twice, then val")
         calls = o.data["calls"]

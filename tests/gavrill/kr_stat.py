@@ -25,7 +25,9 @@ def play(s, ctl):
 
 def session(m):
     c = mutatee.Checks()
-    for mt, what, o in process_control.passing_runs(m, c, "kr_stat", play):
+    gated = process_control.init_lock_gate("kr_stat", play)
+    for mt, what, o in process_control.passing_runs(m, c, "kr_stat", gated):
+        process_control.check_init_lock_gate(c, what, o, mt, initial_passes=True)
         c.equal(o.data["addr"], exchanges.address(m.program, "kr_stat.spin_here"),
                 what + ": spin_here's address")
         c.equal(len(o.data["walks"]), 10, what + ": ten cycles walked")
