@@ -8,7 +8,8 @@ done_threads.  When the threads are still inside the library's lock after the
 five-second wait (the stand-in drops the main thread's release), the test
 keeps the library open and passes.  Without the library, or with one that
 lacks a lock function, the test fails with the loader's text for what is
-missing."""
+missing; with two lookups empty, only the first checked (init, lock,
+unlock) is reported."""
 import os
 import re
 
@@ -129,9 +130,35 @@ def never_released(m, c):
     c.equal(r.resume, [TEST, "1"], what + ": resume log")
 
 
+# (which lookups come back empty, 0 first: init, lock, unlock; the one
+# line: the first of them in that order)
+TWO_MISSING = [
+    ((0, 2), "could not VANTRELinit_thelock: unknown error"),
+    ((1, 2), "could not VANTRELlock_thelock: unknown error"),
+]
+
+
+def two_missing(m, c):
+    """Under the stand-in, two of the library's lookups come back null (the
+    loader reports no error for them): the test fails with the line of the
+    first one checked only."""
+    for empty, line in TWO_MISSING:
+        what = "lookups %r empty" % (empty,)
+        m.cmd("delete")
+        m.start("-run", TEST, log=True)
+        for k, (_, back) in enumerate(m.call_sites("func1_1", "dlsym")):
+            if k in empty:
+                m.at_address(back, lambda m: m.set_reg("eax", 0))
+        r = m.finish()
+        got = [re.sub("^%s\\[\\d+\\]:  " % UNIT, "", l) for l in (r.log or "").splitlines()]
+        c.equal((r.status, got[-1:]), (255, [line]), what + ": status and the one line")
+        c.equal(sum("could not" in l for l in got), 1, what + ": one lookup reported")
+
+
 def session(m):
     c = Checks()
     without_debugger(m, c)
+    two_missing(m, c)
     holders(m, c, False)
     holders(m, c, True)
     never_released(m, c)
