@@ -121,8 +121,30 @@ def assertion_line(m):
             os.path.basename(m.program), line, func)
 
 
+def poll_period(m, c):
+    """The wait for the mutator's address, exactly: each poll sleeps
+    usleep(10000); with the poll count set to 2998 at the first sleep, two
+    sleeps in all come before the 3000th poll gives up ("Mutatee timeout",
+    status 254), where the time-out scenario can only see about 30 s."""
+    m.cmd("delete")
+    m.start("-run", "kr_breakpoint", log=True)
+    sleeps = []
+
+    def poll(m):
+        if not sleeps:
+            m.write("i", 2998)
+        sleeps.append(m.arg(0))
+    m.at_call_site("getSocketInfo", "usleep", poll)
+    r = m.finish()
+    c.equal(sleeps, [10000, 10000], "polls: 10 ms sleeps, the 3000th poll the last")
+    c.equal(r.status, 254, "polls: given up with status 254")
+    c.contains(r.log or "", "Mutatee timeout\n", "polls: time-out line")
+    m.cmd("delete")
+
+
 def session(m):
     c = mutatee.Checks()
+    poll_period(m, c)
     # The id above the range and below it, and data that is not null: each
     # part of the assertion fails it alone.
     for what, k, value in (("bad worker id", 0, 999), ("worker id -1", 0, -1),
