@@ -8,8 +8,10 @@ bp3, and fails; and
 workers that end with results other than 0 fail the finish.  A worker
 given an id out of range (above or below it) or data fails threadFunc's
 assertion: the C library's line, naming the source as the build tree
-does, and SIGABRT."""
+does, and SIGABRT.  The waits, exactly: the polls for the mutator's address
+(10 ms sleeps, 3000 polls) and a receive's (selects of 1 s, 300 empty ones)."""
 import os
+import time
 
 import mutatee
 import peer
@@ -142,9 +144,56 @@ def poll_period(m, c):
     m.cmd("delete")
 
 
+def silent_for_sync(s, ctl):
+    """The peer sends no sync record.  Each select of the receive waits
+    1 s; the sync's receive starts with its budget of 300 empty waits,
+    which the stand-in lowers to 1 at its first select, so that it gives
+    up after one second instead of 300."""
+    seen = {"receives": 0, "timeouts": [], "budget": None}
+
+    def receive(g):
+        seen["receives"] += 1
+
+    def at_select(g):
+        tv = g.read_u32(g.register("esp") + 16)     # select's fifth argument
+        seen["timeouts"].append((g.read_u32(tv), g.read_u32(tv + 4)))
+        if seen["receives"] == 2 and seen["budget"] is None:
+            seen["budget"] = g.m.read("budget")
+            g.m.write("budget", 1)
+
+    def arm(g):
+        g.breakpoint("*%#x" % g.m.addr("recv_message_socket"), callback=receive)
+        for site, _ in g.m.call_sites("recv_message_socket", "select"):
+            g.breakpoint("*%#x" % site, callback=at_select)
+    ctl.act(arm)
+    s.connect()
+    s.recv_addrs(4)
+    # Until the mutatee has given up (gdb alone may wait for the process).
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        with open(os.path.join(s.cwd, "peer.stderr")) as f:
+            if "Failed to recieve sync message" in f.read():
+                break
+        time.sleep(0.05)
+    return seen
+
+
+def recv_budget(m, c):
+    what = "no sync record"
+    o = peer.run_standin(m, m.program, "kr_breakpoint", silent_for_sync, mt=0)
+    c.equal(o.error, None, what + ": peer failure")
+    c.check(o.data and o.data["receives"] == 2 and o.data["budget"] == 300 and
+            len(o.data["timeouts"]) >= 2 and set(o.data["timeouts"]) == {(1, 0)},
+            what + ": the handshake's and the sync's receive, waits of 1 s, a budget of 300",
+            o.data)
+    peer.expect_fail(c, o, "kr_breakpoint", ["Timeout waiting for message\n",
+                                             "Failed to recieve sync message\n"], what)
+
+
 def session(m):
     c = mutatee.Checks()
     poll_period(m, c)
+    recv_budget(m, c)
     # The id above the range and below it, and data that is not null: each
     # part of the assertion fails it alone.
     for what, k, value in (("bad worker id", 0, 999), ("worker id -1", 0, -1),
