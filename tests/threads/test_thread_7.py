@@ -37,6 +37,9 @@ def first():
     return once
 
 
+BARRIER_GAVE_UP = (r"Not all threads reported.  Perhaps tramp guards are incorrectly preventing "
+                   r"some threads from running")
+
 # (what, [(function a call of level1 is inserted into, on which arrivals)],
 #  the function of a last insertion that ends the process, writes before the
 #  threads start, status, the failure lines' texts)
@@ -47,8 +50,7 @@ CASES = [
     ("caller not in thrds", [], "joinThread", {"thrds[0].tid": 0}, 1,
      [r"Error, couldn't find thread id \d+"]),
     ("main thread never instrumented", [("test_thread_7_level0", not_main)], None, {}, 255,
-     [r"Not all threads reported.  Perhaps tramp guards are incorrectly preventing some "
-      r"threads from running", r"level1 called 28 times.  Expected 32"]),
+     [BARRIER_GAVE_UP, r"level1 called 28 times.  Expected 32"]),
     # Each half of the verdict alone: the count one above, with every
     # barrier met; every call made, with a barrier that has given up.
     ("one call counted too many", [("test_thread_7_level0", None)], None,
@@ -99,6 +101,15 @@ def guarded(m, seconds=1):
     return seen
 
 
+def barrier_sleeps(m):
+    """(thread, argument) of each sleep in my_barrier, in order."""
+    import gdb  # the session runs inside gdb
+    seen = []
+    m.at_call_site("my_barrier", "sleep", lambda m: seen.append(
+        (gdb.selected_thread().ptid[1], m.arg(0))) and False)
+    return seen
+
+
 def failure_lines(text):
     return re.findall(r"^\[%s:\d+\] - (.*)$" % UNIT, text or "", re.M)
 
@@ -115,6 +126,7 @@ def session(m):
         for lvalue, value in writes.items():
             m.write(lvalue, value)
         watched = guarded(m) if what == "every thread" else None
+        sleeps = barrier_sleeps(m) if lines[:1] == [BARRIER_GAVE_UP] else None
         m.write("isAttached", 1)
         if last:
             # The inserted call ends the process: gdb leaves before, since
@@ -130,6 +142,11 @@ def session(m):
         got = failure_lines(r.log)
         c.check(len(got) == len(lines) and all(re.fullmatch(p, g) for p, g in zip(lines, got)),
                 what + ": failure lines", got)
+        if sleeps is not None:
+            c.check(set(a for _, a in sleeps) == {1} and max(
+                sum(1 for t, _ in sleeps if t == lwp) for lwp, _ in sleeps) == 10,
+                what + ": the barrier waits by sleep(1), ten times before it gives up",
+                sleeps)
         if watched:
             c.equal(watched["count"], [True] * 32, what + ": count_mutex held at each count")
             c.check(len(watched["barrier"]) >= 64 and all(watched["barrier"]),
