@@ -2,8 +2,8 @@
 own name in a folder that holds the exec target of its build, every
 thread's child hits a breakpoint at execv and executes kr_exec_targ of that
 build (gdb sees each exec; the new program's code is as in its files) and
-exits with status 4 (each thread forks holding fork_lock); the mutatee's one sync record comes after the join and
-it passes.  Children that end with 3 at execv instead fail the test, below 4
+exits with status 4 (each thread forks holding fork_lock); the mutatee's
+one sync record comes after the join and it passes.  Children that end with 3 at execv instead fail the test, below 4
 as a missing target's 255 is above it."""
 import exchanges
 import mutatee

@@ -87,7 +87,8 @@ static void check_sleep_and_timer(void)
               src->timer.it_value.tv_usec == 10000, "event source record: not 10 ms twice");
         check(getitimer(ITIMER_REAL, &held) == 0 && held.it_interval.tv_sec == 0 &&
               held.it_interval.tv_usec == 10000, "timer armed with a period other than 10 ms");
-        check(held.it_value.tv_sec == 0 && held.it_value.tv_usec <= 10000, "timer's next expiry not within 10 ms");
+        check(held.it_value.tv_sec == 0 && held.it_value.tv_usec <= 10000,
+              "timer's next expiry not within 10 ms");
     }
     /* Ticks interrupt the sleep; precisionSleep carries on after each. */
     check(precisionSleep(200) == 1, "precisionSleep under ticks");
