@@ -66,7 +66,9 @@ def session(m):
         c.equal(sorted(children.values()), [(4, None)] * (mt + 1), what + ": every child exits with 4")
         c.equal(sorted(hits), sorted(children), what + ": every child hit bp_func")
         c.equal(sorted(hits.values()), [1] * (mt + 1), what + ": once each")
-        c.check(len(o.data["forks"]) == mt + 1 and all(
+        # gdb may report a thread's stop at fork twice when another
+        # thread's fork comes in between: threads are counted, not stops.
+        c.check(len(dict(o.data["forks"])) == mt + 1 and all(
             lwp == owner for lwp, owner in o.data["forks"]),
             what + ": each thread forks holding fork_lock", o.data["forks"])
         series = o.data["series"]

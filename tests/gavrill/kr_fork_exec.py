@@ -54,8 +54,8 @@ def session(m):
         c.contains(o.stdout, "All tests passed.\n", what + ": pass line")
         if not c.check(o.data is not None, what + ": peer data", o):
             continue
-        # The breakpoint on fork may stop a thread at more than one of
-        # its locations (the call's stub, the library's function).
+        # gdb may report a thread's stop at fork twice when another
+        # thread's fork comes in between: threads are counted, not stops.
         c.check(len(dict(o.data["forks"])) == mt + 1 and all(
             lwp == owner for lwp, owner in o.data["forks"]),
             what + ": each thread forks holding fork_lock", o.data["forks"])
