@@ -8,11 +8,14 @@ bp3, and fails; and
 workers that end with results other than 0 fail the finish.  A worker
 given an id out of range (above or below it) or data fails threadFunc's
 assertion: the C library's line, naming the source as the build tree
-does, and SIGABRT."""
+does, and SIGABRT.  The waits, exactly: the polls for the mutator's address
+(10 ms sleeps, 3000 polls) and a receive's (selects of 1 s, 300 empty ones)."""
 import os
+import time
 
 import mutatee
 import peer
+import process_control
 import standin
 
 NAMES = [("bp%d" % i, "_Z3bp%di" % i) for i in range(4)]
@@ -123,8 +126,77 @@ def assertion_line(m):
             os.path.basename(m.program), line, func)
 
 
+def poll_period(m, c):
+    """The wait for the mutator's address, exactly: each poll sleeps
+    usleep(10000); with the poll count set to 2998 at the first sleep, two
+    sleeps in all come before the 3000th poll gives up ("Mutatee timeout",
+    status 254), where the time-out scenario can only see about 30 s."""
+    m.cmd("delete")
+    m.start("-run", "kr_breakpoint", log=True)
+    sleeps = []
+
+    def poll(m):
+        if not sleeps:
+            m.write("i", 2998)
+        sleeps.append(m.arg(0))
+    m.at_call_site("getSocketInfo", "usleep", poll)
+    r = m.finish()
+    c.equal(sleeps, [10000, 10000], "polls: 10 ms sleeps, the 3000th poll the last")
+    c.equal(r.status, 254, "polls: given up with status 254")
+    c.contains(r.log or "", "Mutatee timeout\n", "polls: time-out line")
+    m.cmd("delete")
+
+
+def silent_for_sync(s, ctl):
+    """The peer sends no sync record.  Each select of the receive waits
+    1 s; the sync's receive starts with its budget of 300 empty waits,
+    which the stand-in lowers to 1 at its first select, so that it gives
+    up after one second instead of 300."""
+    seen = {"receives": 0, "timeouts": [], "budget": None}
+
+    def receive(g):
+        seen["receives"] += 1
+
+    def at_select(g):
+        tv = g.read_u32(g.register("esp") + 16)     # select's fifth argument
+        seen["timeouts"].append((g.read_u32(tv), g.read_u32(tv + 4)))
+        if seen["receives"] == 2 and seen["budget"] is None:
+            seen["budget"] = g.m.read("budget")
+            g.m.write("budget", 1)
+
+    def arm(g):
+        g.breakpoint("*%#x" % g.m.addr("recv_message_socket"), callback=receive)
+        for site, _ in g.m.call_sites("recv_message_socket", "select"):
+            g.breakpoint("*%#x" % site, callback=at_select)
+    ctl.act(arm)
+    s.connect()
+    s.recv_addrs(4)
+    # Until the mutatee has given up (gdb alone may wait for the process).
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        with open(os.path.join(s.cwd, "peer.stderr")) as f:
+            if "Failed to recieve sync message" in f.read():
+                break
+        time.sleep(0.05)
+    return seen
+
+
+def recv_budget(m, c):
+    what = "no sync record"
+    o = peer.run_standin(m, m.program, "kr_breakpoint", silent_for_sync, mt=0)
+    c.equal(o.error, None, what + ": peer failure")
+    c.check(o.data and o.data["receives"] == 2 and o.data["budget"] == 300 and
+            len(o.data["timeouts"]) >= 2 and set(o.data["timeouts"]) == {(1, 0)},
+            what + ": the handshake's and the sync's receive, waits of 1 s, a budget of 300",
+            o.data)
+    peer.expect_fail(c, o, "kr_breakpoint", ["Timeout waiting for message\n",
+                                             "Failed to recieve sync message\n"], what)
+
+
 def session(m):
     c = mutatee.Checks()
+    poll_period(m, c)
+    recv_budget(m, c)
     # The id above the range and below it, and data that is not null: each
     # part of the assertion fails it alone.
     for what, k, value in (("bad worker id", 0, 999), ("worker id -1", 0, -1),
@@ -135,7 +207,9 @@ def session(m):
         c.contains(o.stderr, assertion_line(m), what + ": the assertion line")
     m.cmd("delete")
     want = [peer.function_address(m.program, n, mg) for n, mg in NAMES]
-    for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", play, (0, 4)):
+    gated = process_control.init_lock_gate("kr_breakpoint", play)
+    for mt, what, o in peer.standin_runs(m, c, "kr_breakpoint", gated, (0, 4)):
+        process_control.check_init_lock_gate(c, what, o, mt, initial_passes=mt == 0)
         c.equal(o.data["addrs"], want, what + ": the four addresses, bp0 to bp3")
         callers = 1 if mt == 0 else mt
         for (name, _), number in zip(NAMES, o.data["numbers"]):

@@ -1,7 +1,8 @@
 """kr_fork under gdb, which keeps every forked child: the peer breaks on
 bp_func at the address the mutatee sent before it answers; every thread's
 child then hits that breakpoint once and exits with status 4, and the
-forkinfo series names children that did.  A child made to jump to address 0
+forkinfo series names children that did; each thread forks holding
+fork_lock.  A child made to jump to address 0
 at the breakpoint dies of SIGSEGV, which fails the test with the signal's
 number, and the series still comes; a child that ends with status 3
 instead of 4 fails it as well."""
@@ -15,11 +16,17 @@ import standin
 def play(s, ctl, killing=False, status=None):
     """killing: the first child to hit the breakpoint dies of SIGSEGV there;
     status: it calls _exit(status) there instead."""
-    state = {}
+    state = {"forks": []}
+    fork_lock = peer.function_address(s.prog, "fork_lock", "_ZL9fork_lock")
+
+    def forks(g):
+        state["forks"].append((g.lwp(), g.m.read(
+            "((testlock_t *)%#x)->__data.__owner" % fork_lock)))
 
     def arm(addr):
         def set_up(g):
             g.follow_forks()
+            g.breakpoint("*%#x" % g.m.addr("fork"), callback=forks)
             kill = None
             if killing:
                 g.m.cmd("handle SIGSEGV nostop noprint pass")
@@ -36,7 +43,7 @@ def play(s, ctl, killing=False, status=None):
             state["bp"] = g.breakpoint("*%#x" % addr, callback=kill)
         ctl.act(set_up)
     data = exchanges.play_fork(s, after_addr=arm)
-    data["bp"] = state["bp"]
+    data["bp"], data["forks"] = state["bp"], state["forks"]
     data["exits"] = ctl.child_exits       # complete once the run has ended
     return data
 
@@ -56,6 +63,11 @@ def session(m):
         c.equal(sorted(children.values()), [(4, None)] * (mt + 1), what + ": every child exits with 4")
         c.equal(sorted(hits), sorted(children), what + ": every child hit bp_func")
         c.equal(sorted(hits.values()), [1] * (mt + 1), what + ": once each")
+        # gdb may report a thread's stop at fork twice when another
+        # thread's fork comes in between: threads are counted, not stops.
+        c.check(len(dict(o.data["forks"])) == mt + 1 and all(
+            lwp == owner for lwp, owner in o.data["forks"]),
+            what + ": each thread forks holding fork_lock", o.data["forks"])
         series = o.data["series"]
         c.equal(len(series), max(mt, 1), what + ": forkinfo records")
         c.check(all(r["pid"] in children for r in series), what + ": the series names children",

@@ -2,8 +2,8 @@
 own name in a folder that holds the exec target of its build, every
 thread's child hits a breakpoint at execv and executes kr_exec_targ of that
 build (gdb sees each exec; the new program's code is as in its files) and
-exits with status 4; the mutatee's one sync record comes after the join and
-it passes.  Children that end with 3 at execv instead fail the test, below 4
+exits with status 4 (each thread forks holding fork_lock); the mutatee's
+one sync record comes after the join and it passes.  Children that end with 3 at execv instead fail the test, below 4
 as a missing target's 255 is above it."""
 import exchanges
 import mutatee
@@ -14,7 +14,12 @@ import standin
 
 def play(s, ctl, status=None):
     """status: each child at execv calls _exit(status) instead."""
-    state = {}
+    state = {"forks": []}
+    fork_lock = peer.function_address(s.prog, "fork_lock", "_ZL9fork_lock")
+
+    def forks(g):
+        state["forks"].append((g.lwp(), g.m.read(
+            "((testlock_t *)%#x)->__data.__owner" % fork_lock)))
 
     def end(g):
         if status is not None:
@@ -24,9 +29,11 @@ def play(s, ctl, status=None):
         g.follow_forks()
         state["execs"] = g.catch_exec()
         state["bp"] = g.breakpoint("execv", callback=end)
+        g.breakpoint("fork", callback=forks)
     ctl.act(set_up)
     data = exchanges.play_fork_exec(s)
-    data.update(execs=state["execs"], exits=ctl.child_exits, bp=state["bp"])
+    data.update(execs=state["execs"], exits=ctl.child_exits, bp=state["bp"],
+                forks=state["forks"])
     return data
 
 
@@ -44,6 +51,11 @@ def session(m):
         c.contains(o.stdout, "All tests passed.\n", what + ": pass line")
         if not c.check(o.data is not None, what + ": peer data", o):
             continue
+        # gdb may report a thread's stop at fork twice when another
+        # thread's fork comes in between: threads are counted, not stops.
+        c.check(len(dict(o.data["forks"])) == mt + 1 and all(
+            lwp == owner for lwp, owner in o.data["forks"]),
+            what + ": each thread forks holding fork_lock", o.data["forks"])
         execs = o.data["execs"]
         c.equal([name for _, name, _ in execs], ["kr_exec_targ" + build] * (mt + 1),
                 what + ": every thread's child executes the target of its build")

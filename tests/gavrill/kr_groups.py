@@ -34,7 +34,9 @@ def session(m):
     c = mutatee.Checks()
     want = [exchanges.address(m.program, "kr_groups.data"),
             exchanges.address(m.program, "kr_groups.bp_func")]
-    for mt, what, o in process_control.passing_runs(m, c, "kr_groups", play):
+    gated = process_control.init_lock_gate("kr_groups", play)
+    for mt, what, o in process_control.passing_runs(m, c, "kr_groups", gated):
+        process_control.check_init_lock_gate(c, what, o, mt, initial_passes=True)
         c.equal(o.data["addrs"][:2], want, what + ": data and bp_func")
         n = mt + 1
         for cycle, look in enumerate(o.data["seen"]):

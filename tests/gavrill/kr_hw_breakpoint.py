@@ -6,6 +6,7 @@ every thread, the initial one included, makes each phase's accesses eight
 times, so a watched read-and-write counts twice per pass."""
 import mutatee
 import peer
+import process_control
 import standin
 
 TARGETS = ["rw_bp", "r_bp", "w_bp", "x_bp", "rwx_bp", "r2_bp", "w2_bp", "x2_bp"]
@@ -54,7 +55,9 @@ def play(s, ctl):
 def session(m):
     c = mutatee.Checks()
     want = [peer.function_address(m.program, t, CODE_TARGETS.get(t, t)) for t in TARGETS]
-    for mt, what, o in peer.standin_runs(m, c, "kr_hw_breakpoint", play, (0, 3)):
+    gated = process_control.init_lock_gate("kr_hw_breakpoint", play)
+    for mt, what, o in peer.standin_runs(m, c, "kr_hw_breakpoint", gated, (0, 3)):
+        process_control.check_init_lock_gate(c, what, o, mt, initial_passes=True)
         c.equal(o.data["addrs"], want, what + ": the eight addresses in order")
         for k, (phase, numbers) in enumerate(zip(PHASES, o.data["numbers"]), 1):
             for (kind, target, per_thread, *_), number in zip(phase, numbers):

@@ -7,6 +7,7 @@ sync record after the join and passes.  A wrong sum in one thread fails
 the test, after that last record."""
 import mutatee
 import peer
+import process_control
 import standin
 
 STEP_LIMIT = 5000
@@ -68,7 +69,9 @@ def session(m):
             [("func%d" % k, "_Z5func%di" % k) for k in range(1, 6)]
     want = [peer.function_address(m.program, n, mg) for n, mg in names]
     entries = [(n, a) for (n, _), a in zip(names[1:], want[1:])]
-    for mt, what, o in peer.standin_runs(m, c, "kr_singlestep", play, (0, 3)):
+    gated = process_control.init_lock_gate("kr_singlestep", play)
+    for mt, what, o in peer.standin_runs(m, c, "kr_singlestep", gated, (0, 3)):
+        process_control.check_init_lock_gate(c, what, o, mt)
         c.equal(o.data["addrs"], want, what + ": run_all_funcs, then func1 to func5")
         walks = o.data["walks"]
         lwps = [w["lwp"] for w in walks]

@@ -3,7 +3,8 @@ lists its threads; every threadinfo record must name one of them by its
 LWP, carry that thread's POSIX thread identifier and the address of that
 thread's own instance of thread_test_tls as gdb resolves it, and a stack
 address inside that thread's stack.  Exactly the initial thread's record
-has no start routine.  A worker's failed send fails the finish; the initial
+has no start routine.  Each thread sends holding sendlock, each worker
+while the initial thread holds synclock.  A worker's failed send fails the finish; the initial
 thread's fails the test after the peer's answer."""
 import exchanges
 import mutatee
@@ -13,6 +14,17 @@ import standin
 
 
 def play(s, ctl):
+    locks = {"send": [], "gate": []}
+
+    def sends(g):
+        # send_message(msg, msg_size): only the 56-byte threadinfo; a
+        # worker's send comes just before it waits at synclock.
+        if g.arg(1) == 56:
+            locks["send"].append((g.lwp(), g.m.read("sendlock.__data.__owner")))
+            if g.lwp() != s.pid:
+                locks["gate"].append(g.m.read("synclock.__data.__owner"))
+    ctl.act(lambda g: g.breakpoint("*%#x" % g.m.addr("send_message"), callback=sends))
+
     def look(records):
         def views(g):
             seen = g.thread_views()
@@ -22,7 +34,9 @@ def play(s, ctl):
                 v["sp"] = g.register("esp")
             return seen
         return ctl.act(views)
-    return exchanges.play_thread(s, s.mt + 1, before_sync=look)
+    data = exchanges.play_thread(s, s.mt + 1, before_sync=look)
+    data["locks"] = locks
+    return data
 
 
 def failing_send(initial):
@@ -76,6 +90,11 @@ def session(m):
             # thread waits now and within its stack.
             c.check(v["sp"] < r["a_stack_addr"] < v["sp"] + (8 << 20),
                     what + ": stack address of %d" % lwp, (hex(v["sp"]), hex(r["a_stack_addr"])))
+        locks = o.data["locks"]
+        c.equal(sorted(locks["send"]), sorted((lwp, lwp) for lwp in views),
+                what + ": each thread sends its record holding sendlock")
+        c.equal(locks["gate"], [o.pid] * mt,
+                what + ": each worker sends while the initial thread holds synclock")
 
     for initial, lines in FAILED_SENDS:
         what = "failed send of the %s" % ("initial thread" if initial else "worker")

@@ -17,7 +17,8 @@ routine's.
     instrument(m, test, **faults)       breakpoint at the routine that
         traces it and makes `test`'s callback calls (RECORDS, calls); faults:
         skip=k leaves out the k-th record (0 first), wrong=(k, delta) adds
-        delta to the k-th record's address or count, extra=True records the
+        delta to the k-th record's address or count (a list of such pairs:
+        to each of those records), extra=True records the
         non-moving conditional moves as well, more=n records the last
         instruction n times more, twice=k makes the k-th record twice,
         name=False passes no instruction name
@@ -152,6 +153,7 @@ def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=No
     """Instrument the routine for `test` (see the module's docstring);
     done(steps) runs once the routine has returned."""
     count = [0]
+    wrongs = dict([wrong] if isinstance(wrong, tuple) else wrong or [])
 
     def visit(m, step):
         for func, value in calls(test, step, extra):
@@ -163,8 +165,7 @@ def instrument(m, test, skip=None, wrong=None, extra=False, name=True, probes=No
                 for _ in range(2 if k == twice else 1):
                     m.call(func)
                 continue
-            if wrong is not None and wrong[0] == k:
-                value += wrong[1]
+            value += wrongs.get(k, 0)
             label = '"%s"' % step.mnemonic if name else "(const char *)0"
             arg = "(void *)%d" % value if func.startswith("listEff") else "%du" % value
             m.call("%s(%s, %s)" % (func, label, arg))

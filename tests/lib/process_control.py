@@ -273,3 +273,61 @@ def run(m, test, script, mt, **kw):
 def passing_runs(m, checks, test, script, mts=(0, 3)):
     """peer.standin_runs with the Control above."""
     return peer.standin_runs(m, checks, test, script, mts, control=Control)
+
+
+def init_lock_gate(test, script, hold_us=200000):
+    """script with the tests' second gate watched: each worker locks and
+    unlocks init_lock before anything else, and the initial thread holds it
+    until its first exchanges are over.  Breakpoints note, in the order
+    they come, the initial thread's first call of testUnlock(&init_lock)
+    ("release") and each thread's return from threadFunc's first testLock
+    ("pass", lwp); the run's data (a dict) gets them as "init_lock gate".
+    With workers, the initial thread first sleeps hold_us microseconds at
+    that call (the stand-in makes it call usleep, the others run on), so
+    a worker that is not held by init_lock gets past it meanwhile."""
+    import struct
+
+    def gated(s, ctl):
+        events, held = [], {}
+
+        def unlock(g):
+            esp = g.register("esp")
+            if "esp" in held:
+                if not held["back"] and esp == held["esp"] - 4:
+                    held["back"] = True     # back from usleep: drop its argument
+                    g.m.set_reg("esp", held["esp"])
+                    events.append("release")
+                return
+            if g.read_u32(esp) != held["lock"]:
+                return
+            held.update(esp=esp, back=not s.mt)
+            if s.mt:
+                g.m.poke(esp - 8, struct.pack("<II", g.register("eip"), hold_us))
+                g.m.set_reg("esp", esp - 8)
+                g.m.set_reg("eip", g.m.addr("usleep"))
+            else:
+                events.append("release")
+
+        def watch(g):
+            held["lock"] = peer.function_address(s.prog, "init_lock", "_ZL9init_lock")
+            for _, back in g.m.call_sites("threadFunc", "testLock")[:1]:
+                g.breakpoint("*%#x" % back, callback=lambda g: events.append(("pass", g.lwp())))
+            for site, _ in g.m.call_sites(test + "_mutatee", "testUnlock"):
+                g.breakpoint("*%#x" % site, callback=unlock)
+        ctl.act(watch)
+        data = script(s, ctl)
+        data["init_lock gate"] = events
+        return data
+    return gated
+
+
+def check_init_lock_gate(checks, what, outcome, mt, initial_passes=False):
+    """No thread got past init_lock before the initial thread's release;
+    each worker (and the initial thread, with initial_passes) got past it
+    once."""
+    events = outcome.data["init_lock gate"]
+    passes = [e[1] for e in events if e != "release"]
+    checks.check(events[:1] == ["release"], what + ": init_lock released by the initial "
+                 "thread before any thread gets past it", events)
+    checks.check(len(passes) == len(set(passes)) == mt + (1 if initial_passes else 0),
+                 what + ": each thread past init_lock once", events)

@@ -43,7 +43,7 @@ def held_at_release(body, seen):
 
 
 def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=None,
-             body=None, at_write=None):
+             body=None, at_write=None, fail_first=None):
     """test spins in func while flag holds idle, until the stand-in writes
     release.  threads: the array of the identifiers of the threads it
     creates; steps: lock steps of each kind that the debug lines show;
@@ -51,11 +51,20 @@ def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=
     runs at the spin before the release; body, if given, is the threads'
     function, held at the mutex until func unlocks it; at_write(m, c), if
     given, runs where func itself writes idle into flag, the stand-in
-    stopped at that store, and checks what holds there."""
+    stopped at that store, and checks what holds there.  fail_first, if
+    given, is a lock function of the helper whose first call returns 0 to
+    its caller: the log must then hold that step's failure line, once."""
     def session(m):
         c = Checks()
         m.start("-run", test, "-verbose", log=True)
         held = []
+        if fail_first:
+            failed = []
+
+            def fail(m):
+                if not failed:
+                    failed.append(m.set_reg("eax", 0))
+            m.at_exit(fail_first, fail)
         if body:
             m.at_call_site(func, "unlockLock", held_at_release(body, held))
         if at_write:
@@ -92,6 +101,10 @@ def scenario(test, flag, func, idle, release, threads, steps, stderr="", settle=
         for kind, n in steps.items():
             c.equal(len([s for s in LOCK_STEP.findall(r.stdout) if s[0] == kind]), n,
                     "%s lock debug lines" % kind)
-        c.check("failed" not in (r.log or ""), "no failed step", r.log)
+        if fail_first:
+            c.equal(re.findall(r"^.*\[\d+\]:  (.*) failed$", r.log or "", re.M), [fail_first],
+                    "the failed step's line, once")
+        else:
+            c.check("failed" not in (r.log or ""), "no failed step", r.log)
         c.done()
     standin.scenario(session)

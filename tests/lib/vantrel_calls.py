@@ -51,11 +51,12 @@ def test1_3(m, second=32, first=None):
     m.at_entry("test1_3_func3_1", snippet)
 
 
-def test1_8(m, disturb=None):
-    """The expression snippet test1_8_globalVariable1 = 676 at the entry of
-    test1_8_func1; disturb=(k, value) also overwrites argument k (0 first)."""
+def test1_8(m, disturb=None, value=676):
+    """The expression snippet test1_8_globalVariable1 = value (676) at the
+    entry of test1_8_func1; disturb=(k, value) also overwrites argument k
+    (0 first)."""
     def snippet(m):
-        m.write("test1_8_globalVariable1", 676)
+        m.write("test1_8_globalVariable1", value)
         _disturb(m, disturb)
     m.at_entry("test1_8_func1", snippet)
 

@@ -23,4 +23,7 @@ scenarios.run_cases(T, [
      texts.BANNERS + [texts.passed(T), "All tests passed."]),
     # 91 records, 4 more: the 95th finds the list full.
     ("more records than the list holds", {"more": 4}, texts.BANNERS + TAIL),
+    # The full list alone fails the test: the wrong entry kept in it is
+    # not compared, so no validation line.
+    ("a full list and a wrong entry", {"more": 4, "wrong": (55, 1)}, texts.BANNERS + TAIL),
 ] + scenarios.processors(T))

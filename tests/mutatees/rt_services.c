@@ -3,6 +3,7 @@
    barrier helpers and the standard-output redirection.  Each failed check
    logs one line naming it. */
 #include <string.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 static int failures = 0;
@@ -74,11 +75,32 @@ static void check_sleep_and_timer(void)
     before = getEventCounter();
     src = startEventSource();
     check(src != NULL, "startEventSource");
+    /* The period and the first expiry exactly, from the record and from the
+       timer the kernel holds: tick counts cannot tell 10 ms from 20 ms on a
+       loaded machine.  Armed with a 10 ms period, what is left of the
+       current period is never more than 10 ms (0 between an expiry and its
+       signal's delivery). */
+    {
+        struct itimerval held;
+        check(src != NULL && src->timer.it_interval.tv_sec == 0 &&
+              src->timer.it_interval.tv_usec == 10000 && src->timer.it_value.tv_sec == 0 &&
+              src->timer.it_value.tv_usec == 10000, "event source record: not 10 ms twice");
+        check(getitimer(ITIMER_REAL, &held) == 0 && held.it_interval.tv_sec == 0 &&
+              held.it_interval.tv_usec == 10000, "timer armed with a period other than 10 ms");
+        check(held.it_value.tv_sec == 0 && held.it_value.tv_usec <= 10000,
+              "timer's next expiry not within 10 ms");
+    }
     /* Ticks interrupt the sleep; precisionSleep carries on after each. */
     check(precisionSleep(200) == 1, "precisionSleep under ticks");
     during = getEventCounter();
     check(during - before >= 5 && during - before <= 40, "tick count in 200 ms");
     check(stopEventSource(src) == 1, "stopEventSource");
+    {
+        struct itimerval held;
+        check(getitimer(ITIMER_REAL, &held) == 0 && held.it_interval.tv_sec == 0 &&
+              held.it_interval.tv_usec == 0 && held.it_value.tv_sec == 0 &&
+              held.it_value.tv_usec == 0, "timer still armed after stopEventSource");
+    }
     usleep(50000);
     after = getEventCounter();
     check(after == getEventCounter() && after - during <= 1, "ticks after stop");

@@ -16,4 +16,5 @@ stacks.scenario(
      ("test_stack_4_sigalrm_handler", stacks.chain(
          "stop_process_", "test_stack_4_func4", *BELOW_HANDLER)),
      (None, None)],
-    callee="test_stack_4_func4", caught=(False, True))
+    callee="test_stack_4_func4", caught=(False, True),
+    alarm_in="test_stack_4_func3")

@@ -1,7 +1,9 @@
 """The attach handshake with the stand-in attaching as the mutator does:
 read "T" from the "-attach" pipe (and then its end, which the program
 closes before it waits), attach, set isAttached.  The delayed form
-is made by the test itself (rt_late_attach); the custom form makes none."""
+is made by the test itself (rt_late_attach); the custom form makes none.
+The wait's limit exactly, with the clock it reads moved on: more than 30
+whole seconds, and a last look at isAttached then."""
 import os
 import select
 
@@ -44,6 +46,40 @@ CASES = [
 ]
 
 
+# The wait's limit, the wall clock moved on by the stand-in at each read
+# in the wait: (what, seconds past the start at each read, isAttached set
+# at the last read, status, the line of the end)
+LIMIT = [
+    ("30 s past: still waiting, 31 s: given up", [30, 31], False, 255,
+     "mutatee: mutator attach problem, failing...\n"),
+    ("31 s past and isAttached set just then: the last look finds it", [31], True, 0, ATTACHED),
+]
+
+
+def time_limit(m, c):
+    """-attach with a mutator that attaches and then sets isAttached late
+    or never: the wait ends when the clock's whole seconds have gone more
+    than 30 past the start's, unless one more look finds isAttached set."""
+    for what, seconds, late, status, line in LIMIT:
+        m.cmd("delete")
+        r_fd, w_fd = os.pipe()
+        proc = m.spawn("-attach", str(w_fd), "-run", "rt_solo", log=True, pass_fds=(w_fd,))
+        os.close(w_fd)
+        c.equal(read_byte(r_fd), b"T", what + ": handshake byte")
+        os.close(r_fd)
+        m.attach(proc.pid)
+        reads = list(seconds)
+
+        def clock(m):
+            if reads:
+                m.write("now.tv_sec", "start.tv_sec + %d" % reads.pop(0))
+                if late and not reads:
+                    m.write("isAttached", 1)
+        _, back = m.call_sites("handleAttach", "gettimeofday")[-1]
+        m.at_address(back, clock)
+        r = m.finish()
+        c.equal((r.status, reads), (status, []), what + ": status, every read made")
+        c.contains(r.log or "", line, what + ": the end's line")
 def session(m):
     c = Checks()
     solo = m.program
@@ -74,6 +110,7 @@ def session(m):
         c.equal([l for l in (r.log or "").splitlines(True) if l in lines], lines,
                 what + ": log lines in order")
     m.program = solo
+    time_limit(m, c)
     c.done()
 
 

@@ -2,11 +2,14 @@
 library's lock one at a time.  With the library on the search path the test
 passes, and at every check exactly one thread is registered as the holder;
 a second registered holder (written by the stand-in at the first check)
-fails it.  When the threads are still inside the library's lock after the
+fails it.  Each thread holds the library's lock at its check and at its
+store of subtest1counter, real_lock at its check and at its store of
+done_threads.  When the threads are still inside the library's lock after the
 five-second wait (the stand-in drops the main thread's release), the test
 keeps the library open and passes.  Without the library, or with one that
 lacks a lock function, the test fails with the loader's text for what is
-missing."""
+missing; with two lookups empty, only the first checked (init, lock,
+unlock) is reported."""
 import os
 import re
 
@@ -67,10 +70,26 @@ def holders(m, c, second_holder, slot=None):
     c.equal((m.read("test1lock.mutex"), m.read("(unsigned long)test1lock.tid")),
             (0, 0xffffff7f), what + ": lock record's initial value")
     seen, written = [], []
+    locked = {"check": [], "subtest1counter": [], "done_threads": []}
+
+    def holding(m):
+        """(the library's lock held by this thread, real_lock held by it)"""
+        import gdb  # the session runs inside gdb
+        me = gdb.selected_thread()
+        return (m.read("test1lock.mutex") == 1 and m.read("(unsigned long)test1lock.tid")
+                == int.from_bytes(me.handle(), "little"),
+                m.read("real_lock.__data.__owner") == me.ptid[1])
+
+    def store(name):
+        def stored(m):
+            locked[name].append(holding(m))
+            return False
+        return stored
 
     def check(m):
         held = [i for i in range(10) if m.read("current_locks[%d]" % i)]
         seen.append(held)
+        locked["check"].append(holding(m))
         other = slot if slot is not None else (held[0] + 1) % 10 if held else 0
         if second_holder and not written and other not in held:
             m.write("current_locks[%d]" % other, 1)
@@ -78,6 +97,9 @@ def holders(m, c, second_holder, slot=None):
         return False
 
     m.at_entry("is_only_one", check)
+    if not second_holder:
+        m.watch("subtest1counter", store("subtest1counter"))
+        m.watch("done_threads", store("done_threads"))
     closes = []
     m.at_entry("dlclose", lambda m: closes.append(m.arg(0)) and False)
     r = m.finish()
@@ -89,6 +111,10 @@ def holders(m, c, second_holder, slot=None):
     else:
         c.check(all(len(h) == 1 for h in seen), what + ": one holder at each check", seen)
         c.equal(sorted(h[0] for h in seen if h), list(range(10)), what + ": every slot once")
+        # Each thread checks and counts inside the library's lock, the
+        # check under real_lock too; it counts its end under real_lock.
+        c.equal(locked, {"check": [(True, True)] * 10, "subtest1counter": [(True, False)] * 10,
+                         "done_threads": [(False, True)] * 10}, what + ": the locks held")
         c.equal(r.status, 0, what + ": status")
         c.equal(r.resume, [TEST, "1"], what + ": resume log")
     c.check("FIXME" not in (r.log or ""), what + ": every thread found in test1threads", r.log)
@@ -110,9 +136,35 @@ def never_released(m, c):
     c.equal(r.resume, [TEST, "1"], what + ": resume log")
 
 
+# (which lookups come back empty, 0 first: init, lock, unlock; the one
+# line: the first of them in that order)
+TWO_MISSING = [
+    ((0, 2), "could not VANTRELinit_thelock: unknown error"),
+    ((1, 2), "could not VANTRELlock_thelock: unknown error"),
+]
+
+
+def two_missing(m, c):
+    """Under the stand-in, two of the library's lookups come back null (the
+    loader reports no error for them): the test fails with the line of the
+    first one checked only."""
+    for empty, line in TWO_MISSING:
+        what = "lookups %r empty" % (empty,)
+        m.cmd("delete")
+        m.start("-run", TEST, log=True)
+        for k, (_, back) in enumerate(m.call_sites("func1_1", "dlsym")):
+            if k in empty:
+                m.at_address(back, lambda m: m.set_reg("eax", 0))
+        r = m.finish()
+        got = [re.sub("^%s\\[\\d+\\]:  " % UNIT, "", l) for l in (r.log or "").splitlines()]
+        c.equal((r.status, got[-1:]), (255, [line]), what + ": status and the one line")
+        c.equal(sum("could not" in l for l in got), 1, what + ": one lookup reported")
+
+
 def session(m):
     c = Checks()
     without_debugger(m, c)
+    two_missing(m, c)
     holders(m, c, False)
     holders(m, c, True)
     # The count of holders runs over every slot, the first and the last.

@@ -55,6 +55,11 @@ CASES = [
     ("async on the wrong thread and given 0",
      without([("async", 1, 2), ("async", 2, None)], ("async", 1), ("async", 2)), -2),
     ("thread not in thrds", [("forget", 4)] + ALL + [("time-out", 4)], -3),
+    # Two kinds at once: the result names the first, every line is there.
+    ("sync and async each given 0",
+     without([("sync", 3, None), ("async", 1, None)], ("sync", 3), ("async", 1)), -1),
+    ("async given 0, a thread not in thrds",
+     [("forget", 4)] + without([("async", 1, None)], ("async", 1)) + [("time-out", 4)], -2),
 ]
 
 

@@ -62,6 +62,13 @@ def session(m):
         ("variable 4 at the end", {"change": lambda v: v.update({4: end - 1})},
          ["Passed test #30 (line information)"]),
         ("no upper bound", {"change": lambda v: v.update({9: 0})}, [HEADER % at3]),
+        # Two checks failing at once: the first of them in the order 3, 4,
+        # 5, line, alone is reported.
+        ("variables 4 and 5 above variable 9",
+         {"change": lambda v: [bump(4, end - start)(v), bump(5, 1)(v)]}, [HEADER % at4]),
+        ("variable 5 above variable 9 and the line wrong",
+         {"change": lambda v: [bump(5, 1)(v), bump(6, -1)(v)]},
+         [HEADER % at5, "gv30_5 = %d, gv30_2 = %d, gv30_9 = %d" % (end, start, end - 1)]),
         ("nothing reported", {"change": lambda v: v.clear()},
          ["Passed test #30 (line information)"]),
     ], c)

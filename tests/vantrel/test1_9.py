@@ -20,4 +20,9 @@ calls.run_cases("test1_9", [
      ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #1 is 0 not 1"]),
     ("tenth argument disturbed", lambda m: calls.test1_9(m, disturb=(9, 0)),
      ["**Failed** test #9 (preserve registers - funcCall )", "    parameter #10 is 0 not 10"]),
+    # Both: the call's failure ends the function before its own check.
+    ("fifth call argument 96 and seventh argument disturbed",
+     lambda m: calls.test1_9(m, args=(91, 92, 93, 94, 96), disturb=(6, 0)),
+     ["**Failed** test case #9 (preserve registers - funcCall)",
+      "    test1_9_call1 parameter 5 is 96 not 95"]),
 ])
