@@ -209,7 +209,8 @@ class Standin:
         gdb.events.stop.connect(self._on_stop)
         gdb.events.exited.connect(self._on_exit)
         gdb.events.new_thread.connect(self._note_pids)
-        self._owners = {}           # breakpoint number -> the program it belongs to
+        self._owners = {}           # breakpoint number -> [its program, its hits]
+        self._real = {}             # a program file's name -> its real path
         self._confining = False
         gdb.events.breakpoint_created.connect(self._own)
         gdb.events.breakpoint_modified.connect(self._confine)
@@ -275,16 +276,22 @@ class Standin:
     # whenever gdb sets the locations again (a fork, an exec, a library).
     def _program(self, inferior=None):
         name = (inferior or gdb.selected_inferior()).progspace.filename
-        return os.path.realpath(name) if name else None
+        if name and name not in self._real:
+            self._real[name] = os.path.realpath(name)
+        return self._real.get(name)
 
     def _own(self, bp):
         if bp.number > 0 and bp.type in (gdb.BP_BREAKPOINT, gdb.BP_HARDWARE_BREAKPOINT):
-            self._owners[bp.number] = self._program() or self.program
+            self._owners[bp.number] = [self._program() or self.program, bp.hit_count]
             self._confine(bp)
 
     def _confine(self, bp):
-        owner = self._owners.get(bp.number)
-        if owner is None or self._confining or not bp.is_valid():
+        owned = self._owners.get(bp.number)
+        if owned is None or self._confining or not bp.is_valid():
+            return
+        owner, hits = owned
+        if bp.hit_count != hits:
+            owned[1] = bp.hit_count     # a hit: the locations are as they were
             return
         self._confining = True      # a location's change is a change of bp too
         try:
