@@ -4,8 +4,9 @@ reported at the next continue and the run goes on to its pass.  Asked for a
 process that has ended before the delay is over, it sends nothing, also when
 another process has been given the same number by then: shown in a user and
 pid namespace of the test's own (unshare), where the test may choose the
-next process number without touching the machine's; where no such namespace
-can be made, the test is skipped.  (With no process to interrupt, the
+next process number without touching the machine's (root in a chroot,
+where no user namespace can be made, uses a pid namespace alone); where no
+such namespace can be made, the test is skipped.  (With no process to interrupt, the
 session fails with one line: outcomes.py.)"""
 import os
 import subprocess
@@ -17,9 +18,14 @@ import mutatee
 import standin
 from mutatee import Checks
 
-# The namespace ends with unshare (--kill-child), also when it is killed.
-NAMESPACE = ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--mount-proc",
-             "--kill-child"]
+# The namespaces end with unshare (--kill-child), also when it is killed.
+# Any user: a user namespace and a pid namespace.  Root, also inside a
+# chroot (where the kernel makes no user namespace, and /proc cannot be
+# mounted afresh): a pid namespace alone; ns_last_pid is the writer's own
+# namespace's through any /proc.
+NAMESPACES = [["unshare", "--user", "--map-root-user", "--pid", "--fork", "--mount-proc",
+               "--kill-child"]] + ([["unshare", "--pid", "--fork", "--kill-child"]]
+                                   if os.geteuid() == 0 else [])
 INSIDE = "in the namespaces"
 
 
@@ -64,15 +70,20 @@ def reuse_in_namespace(c):
     """`reuse` in a user and pid namespace of its own; the reason it cannot
     be run there, or None."""
     python = os.environ.get("STANDIN_PYTHON", "python3")
-    try:
-        r = subprocess.run(NAMESPACE + [python, os.path.abspath(__file__), "--reuse", "2"],
-                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, text=True, timeout=30)
-    except FileNotFoundError:
-        return "no unshare (util-linux) here to make a pid namespace of the test's own"
-    said = r.stderr.strip().split("\n")[-1]
-    if INSIDE not in r.stdout and said.startswith("unshare: "):
-        return "no user and pid namespace of the test's own: %s" % said
+    refused = []
+    for namespace in NAMESPACES:
+        try:
+            r = subprocess.run(namespace + [python, os.path.abspath(__file__), "--reuse", "2"],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, timeout=30)
+        except FileNotFoundError:
+            return "no unshare (util-linux) here to make a pid namespace of the test's own"
+        said = r.stderr.strip().split("\n")[-1]
+        if INSIDE in r.stdout or not said.startswith("unshare: "):
+            break
+        refused.append(said)
+    else:
+        return "no user and pid namespace of the test's own: %s" % "; ".join(refused)
     if INSIDE in r.stdout and r.returncode == 77:
         return said.replace("skipped: ", "", 1)
     c.check(r.returncode == 0, "the number of an ended process, given again, gets nothing",
