@@ -8,10 +8,10 @@ build run again.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 
+import fakes
 from mutatee import Checks
 
 SOURCE, GDB = os.path.abspath(sys.argv[1]), sys.argv[2]
@@ -19,8 +19,7 @@ CMAKE = sys.argv[3] if len(sys.argv) > 3 else "cmake"
 WORK = os.getcwd()
 checks = Checks()
 
-fresh = os.path.join(WORK, "fresh")
-shutil.copytree(os.path.join(SOURCE, "scripts"), os.path.join(fresh, "scripts"))
+fresh = fakes.scripts_checkout(os.path.join(SOURCE, "scripts"), os.path.join(WORK, "fresh"))
 p = subprocess.run(["bash", os.path.join(fresh, "scripts/test")], capture_output=True, text=True,
                    timeout=60)
 checks.check(p.returncode != 0, "test without a build: fails", p.returncode)

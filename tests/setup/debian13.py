@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 
+import fakes
 from mutatee import Checks
 
 SCRIPTS = os.path.abspath(sys.argv[1])
@@ -33,13 +34,8 @@ FAKES = {
     "dpkg-query": 'echo "install ok installed"\n',
     "id": '[ "$*" = -u ] && { echo 0; exit 0; }\nPATH=${PATH#*:} exec id "$@"\n',
 }
-os.makedirs(BIN)
-for name, body in FAKES.items():
-    with open(os.path.join(BIN, name), "w") as f:
-        f.write("#!/bin/sh\n" + body)
-    os.chmod(os.path.join(BIN, name), 0o755)
-REPO = os.path.join(WORK, "repo")
-shutil.copytree(SCRIPTS, os.path.join(REPO, "scripts"))
+fakes.tools(BIN, FAKES)
+REPO = fakes.scripts_checkout(SCRIPTS, os.path.join(WORK, "repo"))
 ROOT = os.path.join(WORK, "debian13")
 BOOTLOG = ROOT + ".debootstrap.log"
 INSIDE = ["chroot cd /srv/mutatee-suite && bash scripts/setup",

@@ -21,6 +21,7 @@ import sys
 import tempfile
 import threading
 
+import fakes
 from mutatee import Checks
 
 LIBRARY = os.path.abspath(sys.argv[1])
@@ -52,13 +53,8 @@ def apt_config(root, extra=""):
     return path
 
 
-# `id -u` answers $FAKE_UID where it is set, so a case runs as root or not
-# whoever runs the test; every other use of id is the real one.
-FAKE_BIN = tempfile.mkdtemp(prefix="bin-", dir=os.getcwd())
-with open(os.path.join(FAKE_BIN, "id"), "w") as f:
-    f.write('#!/bin/sh\n[ -n "$FAKE_UID" ] && [ "$*" = -u ] && { echo "$FAKE_UID"; exit 0; }\n'
-            'PATH=${PATH#*:} exec id "$@"\n')
-os.chmod(os.path.join(FAKE_BIN, "id"), 0o755)
+# A fake id: a case runs as root or not, whoever runs the test.
+FAKE_BIN = fakes.tools(tempfile.mkdtemp(prefix="bin-", dir=os.getcwd()), {"id": fakes.ID})
 
 
 def call(conf, line, *args, **env):

@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 
+import fakes
 from mutatee import Checks
 
 SCRIPTS = os.path.abspath(sys.argv[1])
@@ -31,20 +32,12 @@ FAKES = {
     "apt-get": 'echo "apt-get $*" >>"$FAKE_LOG"\n'
                'case $1 in update) printf "%b" "$FAKE_UPDATE_OUT"; exit "${FAKE_UPDATE_RC:-100}" ;;\n'
                '  install) printf "%b" "$FAKE_INSTALL_OUT"; exit "${FAKE_INSTALL_RC:-100}" ;; esac\n',
-    "id": '[ -n "$FAKE_UID" ] && [ "$*" = -u ] && { echo "$FAKE_UID"; exit 0; }\n'
-          'PATH=${PATH#*:} exec id "$@"\n',
+    "id": fakes.ID,
     # A system gdb of another line: pinned-gdb has to build one.
     "gdb": 'echo "GNU gdb (Debian 13.1-3) 13.1"\n',
 }
-os.makedirs(BIN)
-for name, body in FAKES.items():
-    with open(os.path.join(BIN, name), "w") as f:
-        f.write("#!/bin/sh\n" + body)
-    os.chmod(os.path.join(BIN, name), 0o755)
-
-# A checkout of the scripts alone: whatever setup gets to, it stays here.
-REPO = os.path.join(WORK, "repo")
-shutil.copytree(SCRIPTS, os.path.join(REPO, "scripts"))
+fakes.tools(BIN, FAKES)
+REPO = fakes.scripts_checkout(SCRIPTS, os.path.join(WORK, "repo"))
 
 INSTALL = "apt-get update && apt-get install -y --no-install-recommends "
 ARCH = "dpkg --add-architecture i386 && "
