@@ -94,7 +94,8 @@ class ExecAlone:
     def _armed(self):
         return self.entry is not None and self.entry.is_valid()
 
-    def _own(self):
+    def _numbers(self):
+        """The numbers of the guard's own breakpoints and catchpoints."""
         return {b.number for b in [self.entry, self.vforks] + self.ends
                 if b is not None and b.is_valid()}
 
@@ -109,6 +110,7 @@ class ExecAlone:
         failed call's return, or when the thread is gone, at no other stop.
         The Stop's breakpoints are the session's: `guard` is set when only
         the guard's own stopped it (a step's end then, kind "stopped")."""
+        continues = command.split()[0] in _CONTINUES
         thread = self._find() if self.thread is not None else None
         if self.thread is not None and thread is None:
             self.reset()
@@ -117,13 +119,13 @@ class ExecAlone:
         if thread is None:
             stop = self.m._raw_resume(command, keep)
         else:
-            if command.split()[0] in _CONTINUES:
+            if continues:
                 thread.switch()
             with self.m._alone(None):
                 stop = self.m._raw_resume(command, keep)
         hit = [b for b in stop.breakpoints if b.is_valid()]
         numbers = {b.number for b in hit}
-        own = self._own() | {n for n in numbers if n < 0}
+        own = self._numbers() | {n for n in numbers if n < 0}
         if self.thread is None:
             if self._armed() and self.entry.number in numbers:
                 self._begins()
@@ -132,7 +134,7 @@ class ExecAlone:
         stop.breakpoints = [b for b in hit if b.is_valid() and b.number not in own]
         if hit and not stop.breakpoints:
             stop.guard = True
-            if command.split()[0] not in _CONTINUES:
+            if not continues:
                 stop.kind = "stopped"
         return stop
 

@@ -56,24 +56,28 @@ def scratch_dir(prefix="mutatee-"):
 SCRATCH_FOLDER, OUTSIDE = "SCRATCH_FOLDER", "outside."
 
 
+def _outside_link(path):
+    """The link in the test's scratch folder to a folder outside it (None
+    outside in_scratch.py)."""
+    root = os.environ.get(SCRATCH_FOLDER)
+    return os.path.join(root, OUTSIDE + os.path.basename(path)) if root else None
+
+
 def outside_folder(prefix, parent="/tmp"):
     """A new folder outside the test's scratch folder, in parent."""
     path = tempfile.mkdtemp(prefix=prefix, dir=parent)
-    root = os.environ.get(SCRATCH_FOLDER)
-    if root and os.path.isdir(root):
-        os.symlink(path, os.path.join(root, OUTSIDE + os.path.basename(path)))
+    link = _outside_link(path)
+    if link and os.path.isdir(os.path.dirname(link)):
+        os.symlink(path, link)
     return path
 
 
 def remove_outside_folder(path):
     """Remove such a folder, and its link."""
     shutil.rmtree(path, ignore_errors=True)
-    root = os.environ.get(SCRATCH_FOLDER)
-    if root:
-        try:
-            os.unlink(os.path.join(root, OUTSIDE + os.path.basename(path)))
-        except OSError:
-            pass
+    link = _outside_link(path)
+    if link and os.path.lexists(link):
+        os.unlink(link)
 
 
 def outside_folders(root):

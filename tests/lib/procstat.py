@@ -85,7 +85,7 @@ class Handle:
                           "only through a descriptor that holds them" % e) from None
 
     def send(self, sig):
-        """Send sig; False when the process has ended."""
+        """Send sig; False once the process has ended and been reaped."""
         try:
             signal.pidfd_send_signal(self.fd, sig)
         except ProcessLookupError:
@@ -100,7 +100,7 @@ class Handle:
 
 def send(pid, sig):
     """Send sig to a process that cannot have been reaped yet, through a
-    descriptor; False when it has ended (a zombie gets nothing either)."""
+    descriptor; False when it is gone."""
     h = Handle(pid)
     try:
         return h.send(sig)

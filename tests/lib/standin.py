@@ -226,7 +226,8 @@ class Standin:
         """Run one gdb command; its output (also kept for the failure report
         unless keep is False).  A command that resumes the program goes
         through the exec guard, as the stand-in's own resumes do."""
-        if text.split(None, 1)[:1] and text.split(None, 1)[0] in _RESUMES:
+        word = text.split(None, 1)[:1]
+        if word and word[0] in _RESUMES:
             bp = self.bp
             try:
                 return self._resume(text, keep=keep).output
