@@ -6,8 +6,8 @@ another process has been given the same number by then: shown in a user and
 pid namespace of the test's own (unshare), where the test may choose the
 next process number without touching the machine's (root in a chroot,
 where no user namespace can be made, uses a pid namespace alone); where no
-such namespace can be made, the test is skipped.  (With no process to interrupt, the
-session fails with one line: outcomes.py.)"""
+such namespace can be made, the test is skipped.  (With no process to
+interrupt, the session fails with one line: outcomes.py.)"""
 import os
 import subprocess
 import sys
@@ -67,8 +67,8 @@ def reuse(delay):
 
 
 def reuse_in_namespace(c):
-    """`reuse` in a user and pid namespace of its own; the reason it cannot
-    be run there, or None."""
+    """`reuse` in namespaces of its own, each way of NAMESPACES in turn
+    until one can run it; the reasons none could, or None."""
     python = os.environ.get("STANDIN_PYTHON", "python3")
     refused = []
     for namespace in NAMESPACES:
@@ -79,13 +79,16 @@ def reuse_in_namespace(c):
         except FileNotFoundError:
             return "no unshare (util-linux) here to make a pid namespace of the test's own"
         said = r.stderr.strip().split("\n")[-1]
-        if INSIDE in r.stdout or not said.startswith("unshare: "):
+        if INSIDE in r.stdout and r.returncode != 77:
             break
-        refused.append(said)
+        if INSIDE in r.stdout:
+            refused.append(said.replace("skipped: ", "", 1))
+        elif said.startswith("unshare: "):
+            refused.append("no such namespace of the test's own: " + said)
+        else:
+            break
     else:
-        return "no user and pid namespace of the test's own: %s" % "; ".join(refused)
-    if INSIDE in r.stdout and r.returncode == 77:
-        return said.replace("skipped: ", "", 1)
+        return "; ".join(refused)
     c.check(r.returncode == 0, "the number of an ended process, given again, gets nothing",
             "status %d\n    %s" % (r.returncode, r.stderr.strip().replace("\n", "\n    ")))
     return None

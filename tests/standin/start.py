@@ -1,7 +1,7 @@
 """Starting a mutatee under the stand-in or outside it for attaching: the
 chosen argv[0], working directory and environment reach the program either
-way.  The C library comes without separate debug information on every
-host (a step never goes into its sources)."""
+way.  The loader and the C library come without separate debug
+information on every host (a step never goes into their sources)."""
 import os
 
 import standin
@@ -26,9 +26,11 @@ def session(m):
         how(m, "-attach", "1", "-run", "nosuch", "-run", "rt_solo", argv0="rt_solo_renamed",
             cwd=cwd, env={"STANDIN_PROBE": "1"})
         m.write("isAttached", 1)
-        libc = [line for line in m.cmd("info sharedlibrary").splitlines() if "/libc.so" in line]
-        c.check(all("(*)" in line for line in libc),
-                what + ": the C library without separate debug information", libc)
+        libs = [line for line in m.cmd("info sharedlibrary").splitlines() if "/lib" in line]
+        static = m.program.endswith("_static")
+        c.check(bool(libs) != static and all("(*)" in line for line in libs),
+                what + ": the shared libraries (the loader's, the C library's; none when "
+                "static) without separate debug information", libs)
         with open("/proc/%d/environ" % m.pid) as f:
             environ = f.read().split("\0")
         c.check("STANDIN_PROBE=1" in environ, what + ": variable added to the environment")
